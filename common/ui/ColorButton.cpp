@@ -1,0 +1,43 @@
+#include "ColorButton.h"
+
+namespace kalkulin::ui {
+
+ColorButton::ColorButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setFocusPolicy(Qt::TabFocus);
+    setAutoDefault(false);
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+    restyle();
+}
+
+void ColorButton::setFaceColor(const QColor& face) {
+    face_ = face;
+    restyle();
+}
+
+void ColorButton::setTextColor(const QColor& text) {
+    text_ = text;
+    restyle();
+}
+
+void ColorButton::setBold(bool bold) {
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void ColorButton::restyle() {
+    const QColor light = face_.lighter(150);
+    const QColor dark = face_.darker(200);
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
+                                 " border-top-color: %4; border-left-color: %4; padding: 0px; }"
+                                 "QPushButton:pressed { border-top-color: %3; border-left-color: %3;"
+                                 " border-bottom-color: %4; border-right-color: %4; }"
+                                 "QPushButton:disabled { color: %5; }"
+                                 "QPushButton:focus { border: 1px dashed %2; }")
+                      .arg(face_.name(), text_.name(), dark.name(), light.name(),
+                           face_.lightness() < 128 ? face_.lighter(260).name() : face_.darker(160).name()));
+}
+
+} // namespace kalkulin::ui

@@ -1,0 +1,26 @@
+#pragma once
+// A flat button painted in one face colour. A mouse click does not take the focus
+// (so the field being edited keeps it), but Tab reaches the button and Space or
+// Enter presses it.
+#include <QColor>
+#include <QPushButton>
+
+namespace kalkulin::ui {
+
+class ColorButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ColorButton(const QString& caption, QWidget* parent = nullptr);
+
+    void setFaceColor(const QColor& face);
+    void setTextColor(const QColor& text);
+    void setBold(bool bold);
+
+private:
+    void restyle();
+
+    QColor face_{192, 192, 192};
+    QColor text_{Qt::black};
+};
+
+} // namespace kalkulin::ui

@@ -1,0 +1,18 @@
+#include "ColorPanel.h"
+
+namespace kalkulin::ui {
+
+ColorPanel::ColorPanel(const QColor& color, QWidget* parent) : QFrame(parent) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+ClrBevel::ClrBevel(QWidget* parent, bool raised) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | (raised ? QFrame::Raised : QFrame::Sunken));
+    setLineWidth(2);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+} // namespace kalkulin::ui

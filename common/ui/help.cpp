@@ -1,0 +1,69 @@
+#include "help.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QUrl>
+
+namespace kalkulin::ui {
+
+namespace {
+QString theHelpFile = QStringLiteral("Kalkulin");
+QPointer<HelpViewer> theViewer;
+
+HelpViewer* viewer() {
+    if (!theViewer) theViewer = new HelpViewer;
+    return theViewer;
+}
+
+const QString kContents = QStringLiteral("index.html");
+} // namespace
+
+void setHelpFile(const QString& name) { theHelpFile = name; }
+QString helpFile() { return theHelpFile; }
+
+QString helpPageOfTopic(int topic) {
+    switch (topic) {
+    case 101: return QStringLiteral("rozklad.html");
+    default: return kContents;
+    }
+}
+
+void helpContents() { viewer()->showPage(kContents); }
+void helpTopic(int topic) { viewer()->showPage(helpPageOfTopic(topic)); }
+
+void helpQuit() {
+    if (theViewer) theViewer->close();
+}
+
+HelpViewer::HelpViewer() {
+    setObjectName(QStringLiteral("HelpViewer"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("%1 — pomoc").arg(theHelpFile));
+    setAccessibleName(QStringLiteral("Pomoc"));
+    setOpenLinks(true);
+    setSearchPaths({QStringLiteral(":/help")});
+    resize(560, 480);
+}
+
+HelpViewer* HelpViewer::instance() { return theViewer; }
+
+void HelpViewer::showPage(const QString& page) {
+    setSource(QUrl(QStringLiteral("qrc:/help/") + page));
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    // Backspace or Alt+Left goes back a page, Escape closes the viewer.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+    } else if (event->key() == Qt::Key_Backspace ||
+               (event->key() == Qt::Key_Left && event->modifiers() & Qt::AltModifier)) {
+        backward();
+    } else {
+        QTextBrowser::keyPressEvent(event);
+    }
+}
+
+} // namespace kalkulin::ui

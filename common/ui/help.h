@@ -1,0 +1,31 @@
+#pragma once
+// The help layer: the programs make three requests — the contents page, a topic
+// by its number, and quit — over the Polish pages compiled into the resources.
+// The viewer is made on the first request, so start-up pays nothing for it.
+#include <QTextBrowser>
+
+namespace kalkulin::ui {
+
+// The help file the requests refer to ("Kalkulin"): it names the viewer.
+void setHelpFile(const QString& name);
+QString helpFile();
+
+void helpContents();
+void helpTopic(int topic);
+void helpQuit();
+
+// The page a topic number opens; the contents page for an unknown topic.
+QString helpPageOfTopic(int topic);
+
+class HelpViewer : public QTextBrowser {
+    Q_OBJECT
+public:
+    HelpViewer();
+    static HelpViewer* instance(); // nullptr until the first request
+    void showPage(const QString& page);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace kalkulin::ui

@@ -1,0 +1,120 @@
+#include "Naturalne.h"
+
+#include "common/ui/ColorButton.h"
+#include "common/ui/ColorPanel.h"
+#include "common/ui/ModuleWindow.h"
+#include "common/ui/SvgPicture.h"
+#include "common/ui/help.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace kalkulin1 {
+
+using namespace kalkulin::ui;
+
+namespace {
+
+struct LauncherPlace {
+    const char* name;
+    const char* caption;
+    const char* spoken; // what a screen reader says the launcher opens
+    int top;
+};
+
+constexpr LauncherPlace kLaunchers[] = {
+    {"RozklBut", "Rozkład", "Rozkład liczby na czynniki pierwsze", 0},
+    {"NwdBut", "NWD(x,y)", "Największy wspólny dzielnik i najmniejsza wspólna wielokrotność", 20},
+    {"PierwBut", "Pierwsze", "Liczby pierwsze w przedziale", 40},
+    {"PotBut", "Potęga", "Potęga liczby naturalnej", 60},
+    {"SilnBut", "Silnia", "Silnia liczby naturalnej", 80},
+    {"BliznBut", "Bliźniacze", "Liczby pierwsze bliźniacze w przedziale", 100},
+    {"doskBut", "Doskonałe", "Liczby doskonałe w przedziale", 120},
+    {"BinarBut", "Inne systemy", "Zamiana liczb między systemami pozycyjnymi", 140},
+    {"RzymBut", "Rzymski", "Liczby rzymskie", 160},
+    {"Rachuj", "Zliczanki", "Zliczanki — ćwiczenia w rachowaniu", 181},
+};
+
+} // namespace
+
+TONaturalne::TONaturalne() : HostWindow(200) {
+    setObjectName(QStringLiteral("TONaturalne"));
+    setWindowTitle(QStringLiteral("Kalkulin 1"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(446, 283);
+    move(214, 115);
+    setStatusText(QStringLiteral("Startujemy"));
+
+    auto* background = new SvgPicture(QStringLiteral(":/pictures/naturalne.svg"), this);
+    background->setObjectName(QStringLiteral("Image1"));
+    background->setFixedSize(446, 264);
+    setCentralWidget(background);
+
+    auto* column = new ColorPanel(QColor(128, 64, 64), background);
+    column->setObjectName(QStringLiteral("Panel1"));
+    column->setGeometry(-1, -9, 80, 214);
+
+    Launcher** fields[] = {&RozklBut, &NwdBut,  &PierwBut, &PotBut,   &SilnBut,
+                          &BliznBut, &doskBut, &BinarBut, &RzymBut, &Rachuj};
+    for (std::size_t i = 0; i < std::size(kLaunchers); ++i) {
+        const LauncherPlace& place = kLaunchers[i];
+        auto* button = new ColorButton(QString::fromUtf8(place.caption), background);
+        button->setObjectName(QLatin1String(place.name));
+        button->setAccessibleName(QString::fromUtf8(place.spoken));
+        button->setTextColor(Qt::white);
+        button->setBold(true);
+        const bool drill = i + 1 == std::size(kLaunchers);
+        button->setFaceColor(drill ? QColor(168, 0, 0) : QColor(64, 0, 0));
+        button->setGeometry(1, place.top, drill ? 76 : 75, 20);
+        button->setEnabled(false); // until its window is bound
+        *fields[i] = button;
+    }
+
+    P1 = new QPushButton(QStringLiteral("?"), background);
+    P1->setObjectName(QStringLiteral("P1"));
+    P1->setGeometry(424, 6, 17, 17);
+    P1->setFocusPolicy(Qt::NoFocus);
+    P1->setToolTip(QStringLiteral("Pomoc (F1)"));
+    P1->setAccessibleName(QStringLiteral("Pomoc"));
+    QFont bold = P1->font();
+    bold.setBold(true);
+    P1->setFont(bold);
+    connect(P1, &QPushButton::clicked, this, &TONaturalne::P1Click);
+}
+
+std::array<TONaturalne::Launcher*, 10> TONaturalne::launchers() const {
+    return {RozklBut, NwdBut, PierwBut, PotBut, SilnBut, BliznBut, doskBut, BinarBut, RzymBut, Rachuj};
+}
+
+void TONaturalne::bindDrill(QWidget* drill) {
+    drill_ = drill;
+    Rachuj->setEnabled(true);
+    connect(Rachuj, &QPushButton::clicked, this, &TONaturalne::RachujClick);
+}
+
+void TONaturalne::showEvent(QShowEvent* event) {
+    HostWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TONaturalne::keyPressEvent(QKeyEvent* event) {
+    // "?" is left out of the focus order; F1 reaches the same help from the keyboard.
+    if (event->key() == Qt::Key_F1) {
+        P1Click();
+        return;
+    }
+    HostWindow::keyPressEvent(event);
+}
+
+void TONaturalne::FormShow() { resetModules(moduleOf(NwdBut), RozklBut); }
+
+void TONaturalne::P1Click() { helpContents(); }
+
+void TONaturalne::RachujClick() {
+    leaveFor(Rachuj);
+    if (drill_) drill_->show();
+}
+
+} // namespace kalkulin1

@@ -1,0 +1,51 @@
+#pragma once
+// The main window of Kalkulin 1: a lake picture, the column of launchers, the
+// status bar that receives notices, and the "?" button for help.
+#include "common/ui/HostWindow.h"
+
+#include <array>
+
+namespace kalkulin::ui {
+class ColorButton;
+}
+class QPushButton;
+
+namespace kalkulin1 {
+
+class TONaturalne : public kalkulin::ui::HostWindow {
+    Q_OBJECT
+public:
+    TONaturalne();
+
+    using Launcher = kalkulin::ui::ColorButton;
+    Launcher* RozklBut;
+    Launcher* NwdBut;
+    Launcher* PierwBut;
+    Launcher* PotBut;
+    Launcher* SilnBut;
+    Launcher* BliznBut;
+    Launcher* doskBut;
+    Launcher* BinarBut;
+    Launcher* RzymBut;
+    Launcher* Rachuj;
+    QPushButton* P1;
+
+    // The ten launchers, top to bottom.
+    std::array<Launcher*, 10> launchers() const;
+
+    // The window `Rachuj` opens; the drill shows the host again when it closes.
+    void bindDrill(QWidget* drill);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormShow();
+    void P1Click();
+    void RachujClick();
+
+    QWidget* drill_ = nullptr;
+};
+
+} // namespace kalkulin1

@@ -1,0 +1,76 @@
+#include "ONwd.h"
+
+#include "gcd.h"
+
+#include "common/ui/ArtLabel.h"
+#include "common/ui/ColorButton.h"
+#include "common/ui/controls.h"
+#include "common/ui/FloatEdit.h"
+#include "common/ui/HostWindow.h"
+#include "common/ui/guard.h"
+#include "common/ui/keyfilter.h"
+#include "common/ui/qtext.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kalkulin::natural {
+
+using namespace kalkulin::ui;
+
+TNwdz::TNwdz() : ModuleWindow(QStringLiteral("TNwdz"), kModuleSize1) {
+    ArtLabel1 = makeTitle(this, QStringLiteral("Obliczanie NWD i NWW dwóch liczb"));
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Podaj liczby:"), {20, 50, 90, 20});
+
+    const QString hint = QStringLiteral("Tu wpisz liczbę naturalną");
+    Liczb1 = makeNaturalField(this, "Liczb1", QStringLiteral("Pierwsza liczba"), hint, {112, 49, 70, 21});
+    Liczb2 = makeNaturalField(this, "Liczb2", QStringLiteral("Druga liczba"), hint, {192, 49, 70, 21});
+    for (FloatEdit* field : {Liczb1, Liczb2}) {
+        field->setMaxLength(5);
+        field->setDigits(0);
+        field->setRange(2, 99999999.9L);
+        applyKeyFilter(field, digitKeyFilter1);
+    }
+
+    Badaj = makeActionButton(this, "Badaj", QStringLiteral("Znajdź NWW i NWD"), {70, 88, 140, 22});
+    onClick(Badaj, [this] { BadajClick(); });
+
+    Wynik = makeResultLabel(this, "Wynik", {8, 126, 263, 22});
+    Wynik2 = makeResultLabel(this, "Wynik2", {8, 156, 263, 22});
+    Wynik->setAccessibleName(QStringLiteral("Największy wspólny dzielnik"));
+    Wynik2->setAccessibleName(QStringLiteral("Najmniejsza wspólna wielokrotność"));
+
+    Czystka = addCzystka(&TNwdz::CzystkaClick);
+    setTabOrder(Liczb1, Liczb2);
+    setTabOrder(Liczb2, Badaj);
+}
+
+void TNwdz::FormShow() {
+    Liczb1->setText(QStringLiteral("2"));
+    Liczb2->setText(QStringLiteral("2"));
+}
+
+void TNwdz::FormActivate() { Liczb1->setFocus(); }
+
+void TNwdz::FormClose() { CzystkaClick(); }
+
+void TNwdz::BadajClick() {
+    const auto outcome = nwdAction(toStd(Liczb1->text()), toStd(Liczb2->text()));
+    if (const auto* bad = std::get_if<Notice>(&outcome)) {
+        notice(bad->text);
+        return;
+    }
+    const auto& lines = std::get<NwdLines>(outcome);
+    Wynik2->setText(toQt(lines.nww));
+    Wynik->setText(toQt(lines.nwd));
+}
+
+void TNwdz::CzystkaClick() {
+    Wynik->clear();
+    Wynik2->clear();
+    Liczb1->clear();
+    Liczb2->clear();
+    HostWindow::main()->setStatusText(QString());
+}
+
+} // namespace kalkulin::natural

@@ -1,0 +1,218 @@
+// The shared window pieces: switching protocol, notice, key filters, the numeric
+// field, the gauge, the action guard, help and the platform choice.
+#include "common/ui/ColorButton.h"
+#include "common/ui/FloatEdit.h"
+#include "common/ui/Gauge.h"
+#include "common/ui/HostWindow.h"
+#include "common/ui/ModuleWindow.h"
+#include "common/ui/StopP.h"
+#include "common/ui/guard.h"
+#include "common/ui/help.h"
+#include "common/ui/keyfilter.h"
+#include "common/ui/platform.h"
+#include "modal.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QToolTip>
+#include <QtTest>
+
+using namespace kalkulin;
+using namespace kalkulin::ui;
+using kalkulin::test::whenModal;
+
+namespace {
+
+class CountingModule : public ModuleWindow {
+public:
+    explicit CountingModule(const char* name) : ModuleWindow(QLatin1String(name), QSize(279, 203)) {}
+    int shown = 0, closed = 0;
+
+protected:
+    void FormShow() override { ++shown; }
+    void FormClose() override { ++closed; }
+};
+
+class Host : public HostWindow {
+public:
+    Host() : HostWindow(200) { setFixedSize(446, 283); }
+};
+
+} // namespace
+
+class TestCommonUi : public QObject {
+    Q_OBJECT
+    Host* host = nullptr;
+    TStop* stop = nullptr;
+    CountingModule *a = nullptr, *b = nullptr;
+    ColorButton *launcherA = nullptr, *launcherB = nullptr, *drillLauncher = nullptr;
+
+private slots:
+    void initTestCase() {
+        QApplication::setApplicationDisplayName(QStringLiteral("Kalkulin 1"));
+        host = new Host;
+        stop = new TStop(host);
+        a = new CountingModule("A");
+        b = new CountingModule("B");
+        launcherA = new ColorButton(QStringLiteral("A"), host);
+        launcherB = new ColorButton(QStringLiteral("B"), host);
+        drillLauncher = new ColorButton(QStringLiteral("D"), host);
+        host->bindLauncher(launcherA, a);
+        host->bindLauncher(launcherB, b);
+        host->move(214, 115);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        host->resetModules(a, launcherB);
+    }
+
+    void launcherAThenB() {
+        launcherA->click();
+        QCOMPARE(a->closed, 1); // the hidden current module is closed first
+        QVERIFY(a->isVisible());
+        QVERIFY(!launcherA->isEnabled());
+        QVERIFY(launcherB->isEnabled());
+        launcherB->click();
+        QVERIFY(!a->isVisible());
+        QCOMPARE(a->closed, 2);
+        QVERIFY(launcherA->isEnabled());
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->shown, 1);
+        QCOMPARE(b->pos(), host->frameGeometry().topLeft() + QPoint(125, 50));
+        QVERIFY(!launcherB->isEnabled());
+        QCOMPARE(host->currentModule(), b);
+    }
+
+    void moduleFollowsTheHost() {
+        host->move(host->pos() + QPoint(-30, 20));
+        QTRY_COMPARE_WITH_TIMEOUT(b->pos(), host->frameGeometry().topLeft() + QPoint(125, 50), 150);
+    }
+
+    void leavingForTheDrillAndComingBack() {
+        host->leaveFor(drillLauncher);
+        QVERIFY(!host->isVisible());
+        QVERIFY(!b->isVisible());
+        QVERIFY(launcherB->isEnabled());
+        QCOMPARE(host->currentLauncher(), drillLauncher);
+        QVERIFY(drillLauncher->isEnabled());
+        host->show();
+        host->resetModules(a, launcherB);
+        QVERIFY(!a->isVisible() && !b->isVisible());
+        QVERIFY(launcherA->isEnabled() && launcherB->isEnabled());
+    }
+
+    void twoNoticesInARow() {
+        QStringList seen;
+        QList<QPoint> places;
+        const auto answer = [&](QWidget* modal) {
+            seen << host->statusText();
+            places << modal->pos();
+            QCOMPARE(modal->width(), 101);
+            QTest::mouseClick(stop->ColorButton1, Qt::LeftButton);
+        };
+        host->move(300, 200);
+        whenModal(answer);
+        notice(QStringLiteral("pierwszy"));
+        QCOMPARE(host->statusText(), QString());
+        whenModal(answer);
+        notice(std::string("drugi"));
+        QCOMPARE(seen, QStringList({QStringLiteral("pierwszy"), QStringLiteral("drugi")}));
+        for (const QPoint& at : places) QCOMPARE(at, host->frameGeometry().topLeft() + QPoint(5, 225));
+        QCOMPARE(host->statusText(), QString());
+    }
+
+    void noticeClosedOtherwiseKeepsTheText() {
+        whenModal([](QWidget* modal) { modal->close(); });
+        notice(QStringLiteral("zostaje"));
+        QCOMPARE(host->statusText(), QStringLiteral("zostaje"));
+    }
+
+    void keyFilterDropsAndRewrites() {
+        QLineEdit field;
+        applyKeyFilter(&field, digitKeyFilter1);
+        QTest::keyClicks(&field, QStringLiteral("1a-2,.3 "));
+        QKeyEvent polish(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ą"));
+        QApplication::sendEvent(&field, &polish);
+        QCOMPARE(field.text(), QStringLiteral("123"));
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QCOMPARE(field.text(), QStringLiteral("12"));
+
+        QLineEdit upper;
+        applyKeyFilter(&upper, [](int code) { return code >= 'a' && code <= 'z' ? code - 32 : code; });
+        QTest::keyClicks(&upper, QStringLiteral("mcm1"));
+        QCOMPARE(upper.text(), QStringLiteral("MCM1"));
+    }
+
+    void floatEditKeysAndRange() {
+        QWidget window;
+        auto* edit = new FloatEdit(&window);
+        edit->setRange(2, 99999999.9L);
+        auto* other = new QLineEdit(&window);
+        edit->move(0, 0);
+        other->move(0, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("-1,5"));
+        QCOMPARE(edit->text(), QStringLiteral("15"));
+
+        edit->setText(QStringLiteral("1"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_VERIFY(edit->hasFocus()); // below Min: the field keeps the focus
+        QCOMPARE(edit->selectedText(), QStringLiteral("1"));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Wpisz liczbę od 2 do 99999999,9"));
+
+        edit->clear(); // an empty field may be left
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTest::qWait(20);
+        QVERIFY(other->hasFocus());
+    }
+
+    void gaugeClamps() {
+        Gauge gauge;
+        gauge.setProgress(150);
+        QCOMPARE(gauge.progress(), 100);
+        gauge.setProgress(-4);
+        QCOMPARE(gauge.progress(), 0);
+    }
+
+    void guardShowsTheErrorBox() {
+        QString title, text;
+        whenModal([&](QWidget* modal) {
+            title = modal->windowTitle();
+            text = qobject_cast<QMessageBox*>(modal)->text();
+            qobject_cast<QMessageBox*>(modal)->accept();
+        });
+        bool after = false;
+        guarded([&] {
+            throw Failure("Floating point overflow");
+            after = true;
+        });
+        QVERIFY(!after);
+        QCOMPARE(title, QStringLiteral("Kalkulin 1"));
+        QCOMPARE(text, QStringLiteral("Floating point overflow."));
+    }
+
+    void helpTopics() {
+        QCOMPARE(helpPageOfTopic(101), QStringLiteral("rozklad.html"));
+        QCOMPARE(helpPageOfTopic(7), QStringLiteral("index.html"));
+        helpTopic(101);
+        QVERIFY(HelpViewer::instance()->toPlainText().contains(QStringLiteral("czynniki pierwsze")));
+        helpQuit();
+        QVERIFY(!HelpViewer::instance()->isVisible());
+    }
+
+    void platformChoice() {
+        const auto choice = [](const char* qpa, const char* wayland, const char* display) {
+            const char* platform = preferredPlatform(qpa, wayland, display);
+            return QString::fromLatin1(platform ? platform : "(Qt chooses)");
+        };
+        QCOMPARE(choice(nullptr, "wayland-0", ":0"), QStringLiteral("xcb"));
+        QCOMPARE(choice("", "wayland-0", ":0"), QStringLiteral("xcb"));
+        QCOMPARE(choice("wayland", "wayland-0", ":0"), QStringLiteral("(Qt chooses)"));
+        QCOMPARE(choice(nullptr, "wayland-0", nullptr), QStringLiteral("(Qt chooses)"));
+        QCOMPARE(choice(nullptr, nullptr, ":0"), QStringLiteral("(Qt chooses)"));
+    }
+};
+
+QTEST_MAIN(TestCommonUi)
+#include "test_common_ui.moc"

@@ -1,0 +1,73 @@
+#include "kalkulin1/natural/gcd.h"
+
+#include "common/logic/failure.h"
+
+#include <gtest/gtest.h>
+
+using namespace kalkulin;
+using namespace kalkulin::natural;
+
+TEST(Gcd, EuclidOnAbsoluteValues) {
+    EXPECT_EQ(gcd(12, 18), 6);
+    EXPECT_EQ(gcd(18, 12), 6);
+    EXPECT_EQ(gcd(7, 7), 7);
+    EXPECT_EQ(gcd(0, 5), 5);
+    EXPECT_EQ(gcd(0, 0), 0);
+    EXPECT_EQ(gcd(-12, 18), 6);
+    EXPECT_EQ(gcd(-2147483647 - 1, -2147483647 - 1), 2147483648LL);
+}
+
+TEST(NwdAction, WorkedExamples) {
+    struct Row {
+        const char *first, *second, *nwd, *nww;
+    };
+    const Row rows[] = {
+        {"12", "18", "NWD(12,18)=6", "NWW(12,18)=36"},
+        {"18", "12", "NWD(18,12)=6", "NWW(18,12)=36"},
+        {"7", "7", "NWD(7,7)=7", "NWW(7,7)=7"},
+        {"1", "5", "NWD(1,5)=1", "NWW(1,5)=5"},
+        {"99999", "99998", "NWD(99999,99998)=1", "NWW(99999,99998)=9999700002"},
+        {"007", "5", "NWD(007,5)=1", "NWW(007,5)=35"},
+        {"+4", "6", "NWD(+4,6)=2", "NWW(+4,6)=12"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(nwdAction(row.first, row.second), (Outcome<NwdLines>{NwdLines{row.nwd, row.nww}}))
+            << row.first << " " << row.second;
+    }
+}
+
+TEST(NwdAction, LcmIsExactForEveryPairOfFieldNumbers) {
+    // The largest products the five-digit fields allow, against 64-bit integers.
+    for (std::int32_t a = 99990; a <= 99999; ++a) {
+        for (std::int32_t b = 99000; b <= 99999; b += 37) {
+            const std::int64_t g = gcd(a, b);
+            EXPECT_EQ(lcm(a, b, g), static_cast<Real>(std::int64_t{a} / g * b));
+        }
+    }
+}
+
+TEST(NwdAction, NoticeForEmptyOrNotPositive) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"", "5"}, {"5", ""}, {"", ""}, {"0", "5"}, {"5", "00"}, {"-3", "5"}, {"0", "abc"}, {"", "abc"},
+    };
+    for (const auto& [first, second] : rows)
+        EXPECT_EQ(nwdAction(first, second), (Outcome<NwdLines>{Notice{"Wpisz liczby większe od 0"}}))
+            << first << " " << second;
+}
+
+TEST(NwdAction, NotAWholeNumberIsTheConversionFailure) {
+    struct Row {
+        const char *first, *second, *reported;
+    };
+    const Row rows[] = {
+        {"12a", "5", "12a"}, {"5", "12a", "12a"}, {" 12", "5", " 12"}, {"0x1F", "5", "0x1F"}, {"12a", "0", "12a"},
+    };
+    for (const Row& row : rows) {
+        try {
+            nwdAction(row.first, row.second);
+            ADD_FAILURE() << "no failure for " << row.first << " " << row.second;
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.message(), std::string("'") + row.reported + "' is not a valid integer value");
+        }
+    }
+}
