@@ -1,5 +1,7 @@
 #include "ColorButton.h"
 
+#include "controls.h"
+
 namespace kalkulin::ui {
 
 ColorButton::ColorButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
@@ -25,7 +27,15 @@ void ColorButton::setBold(bool bold) {
     QFont f = font();
     f.setBold(bold);
     setFont(f);
+    fitCaption();
 }
+
+void ColorButton::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    fitCaption();
+}
+
+void ColorButton::fitCaption() { fitFontToWidth(this, text(), width() - 4, 11); }
 
 void ColorButton::restyle() {
     const QColor light = face_.lighter(150);
@@ -37,7 +47,7 @@ void ColorButton::restyle() {
                                  "QPushButton:disabled { color: %5; }"
                                  "QPushButton:focus { border: 1px dashed %2; }")
                       .arg(face_.name(), text_.name(), dark.name(), light.name(),
-                           face_.lightness() < 128 ? face_.lighter(260).name() : face_.darker(160).name()));
+                           face_.lightness() < 128 ? QStringLiteral("#a8a8a8") : face_.darker(160).name()));
 }
 
 } // namespace kalkulin::ui

@@ -16,8 +16,12 @@ public:
     void setTextColor(const QColor& text);
     void setBold(bool bold);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void restyle();
+    void fitCaption();
 
     QColor face_{192, 192, 192};
     QColor text_{Qt::black};

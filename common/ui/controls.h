@@ -17,6 +17,9 @@ class FloatEdit;
 inline constexpr QSize kModuleSize1{279, 203}; // module windows of Kalkulin 1
 inline constexpr QSize kModuleSize2{282, 206}; // module windows of Kalkulin 2
 
+// Sets the largest font pixel size up to `largest` at which `text` fits `width`.
+void fitFontToWidth(QWidget* widget, const QString& text, int width, int largest);
+
 // The window's title across its top.
 ArtLabel* makeTitle(QWidget* window, const QString& caption);
 // A plain label (a prompt).

@@ -150,7 +150,8 @@ private slots:
         edit->move(0, 0);
         other->move(0, 40);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("-1,5"));
         QCOMPARE(edit->text(), QStringLiteral("15"));
