@@ -1,8 +1,10 @@
 #include "ModuleWindow.h"
 
+#include "HostWindow.h"
 #include "guard.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -41,6 +43,16 @@ void ModuleWindow::closeEvent(QCloseEvent* event) {
 void ModuleWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) guarded([this] { FormActivate(); });
+}
+
+void ModuleWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (HostWindow* host = HostWindow::main(); host && host->isVisible()) {
+            host->activateWindow();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ModuleWindow::paintEvent(QPaintEvent*) {

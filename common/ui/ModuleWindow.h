@@ -28,6 +28,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Escape hands the keyboard back to the main window and its launchers.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace kalkulin::ui

@@ -152,6 +152,10 @@ private slots:
                                  static_cast<QWidget*>(nwd->Badaj)})
             QVERIFY2(!control->accessibleName().isEmpty() || !control->property("text").toString().isEmpty(),
                      qPrintable(control->objectName()));
+        nwd->activateWindow();
+        QTRY_VERIFY(nwd->isActiveWindow());
+        QTest::keyClick(nwd, Qt::Key_Escape); // back to the launchers from the keyboard
+        QTRY_VERIFY(w.host->isActiveWindow());
         QCOMPARE(nwd->Liczb1->accessibleDescription(), QStringLiteral("Tu wpisz liczbę naturalną"));
         QVERIFY(nwd->Badaj->focusPolicy() & Qt::TabFocus);
     }
