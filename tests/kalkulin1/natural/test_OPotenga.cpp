@@ -11,6 +11,7 @@
 #include "common/ui/ColorPanel.h"
 #include "common/ui/FloatEdit.h"
 #include "common/ui/StopP.h"
+#include "common/ui/help.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -197,6 +198,18 @@ private slots:
         pot->Badaj->setFocus();
         QTest::keyClick(pot->Badaj, Qt::Key_Space);
         QCOMPARE(pot->Wyn->text(), QStringLiteral("=27"));
+    }
+
+    void helpPageIsLinkedFromTheContents() {
+        ui::helpContents();
+        ui::HelpViewer* viewer = ui::HelpViewer::instance();
+        QVERIFY(viewer);
+        QVERIFY(viewer->toHtml().contains(QStringLiteral("potega.html")));
+        viewer->setSource(QUrl(QStringLiteral("potega.html")));
+        const QString text = viewer->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("2·2·2·2·2·2·2·2·2·2 = 1024")));
+        QVERIFY(text.contains(QStringLiteral("1,12589990684262E15")));
+        ui::helpQuit();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "common/ui/ColorButton.h"
 #include "common/ui/FloatEdit.h"
 #include "common/ui/StopP.h"
+#include "common/ui/help.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -151,6 +152,18 @@ private slots:
         sil->Badaj->setFocus();
         QTest::keyClick(sil->Badaj, Qt::Key_Space);
         QCOMPARE(sil->Wynik->text(), QStringLiteral("4!=24"));
+    }
+
+    void helpPageIsLinkedFromTheContents() {
+        ui::helpContents();
+        ui::HelpViewer* viewer = ui::HelpViewer::instance();
+        QVERIFY(viewer);
+        QVERIFY(viewer->toHtml().contains(QStringLiteral("silnia.html")));
+        viewer->setSource(QUrl(QStringLiteral("silnia.html")));
+        const QString text = viewer->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("5! = 1·2·3·4·5 = 120")));
+        QVERIFY(text.contains(QStringLiteral("4,02387260077094E2564")));
+        ui::helpQuit();
     }
 };
 
