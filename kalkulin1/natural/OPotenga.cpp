@@ -71,6 +71,7 @@ TPotenga::TPotenga() : ModuleWindow(QStringLiteral("TPotenga"), kModuleSize1) {
     applyKeyFilter(Wykl, digitKeyFilter1);
 
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Badaj"), {100, 94, 80, 22});
+    Badaj->setAccessibleDescription(QStringLiteral("Oblicza potęgę"));
     onClick(Badaj, [this] { BadajClick(); });
 
     ColorPanel2 = new ColorPanel(QColor(255, 251, 240), this);

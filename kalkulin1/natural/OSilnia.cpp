@@ -30,6 +30,7 @@ TSilnia::TSilnia() : ModuleWindow(QStringLiteral("TSilnia"), kModuleSize1) {
     applyKeyFilter(Liczba, digitKeyFilter1);
 
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Badaj"), {100, 98, 80, 22});
+    Badaj->setAccessibleDescription(QStringLiteral("Oblicza silnię"));
     onClick(Badaj, [this] { BadajClick(); });
 
     // The longest line, "999!=4,02387260077094E2564", fits the 217 pixels in a condensed face.

@@ -10,9 +10,10 @@
 
 namespace kalkulin::natural {
 
-// 1 multiplied by the base, exponent times, each product rounded to nearest even
-// (exact while the value stays below 2^64). 0 to the power 0 has no value. A value
-// beyond the extended range fails with the overflow failure.
+// For a base and an exponent not below 0: 1 multiplied by the base, exponent times,
+// each product rounded to nearest even (exact while the value stays below 2^64).
+// 0 to the power 0 has no value. A value beyond the extended range fails with the
+// overflow failure.
 std::optional<Real> power(std::int32_t base, std::int32_t exponent);
 
 // Left positions (pixels within the result panel) of the base, exponent and value
