@@ -6,6 +6,8 @@ class TStop;
 }
 namespace kalkulin::natural {
 class TNwdz;
+class TPotenga;
+class TSilnia;
 }
 
 namespace kalkulin1 {
@@ -16,6 +18,8 @@ struct Windows {
     TONaturalne* host = nullptr;
     kalkulin::natural::TNwdz* nwdz = nullptr;
     kalkulin::ui::TStop* stop = nullptr;
+    kalkulin::natural::TPotenga* potenga = nullptr;
+    kalkulin::natural::TSilnia* silnia = nullptr;
 };
 
 // Needs the application object. The windows live until the program ends.

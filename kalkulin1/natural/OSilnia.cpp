@@ -1,0 +1,67 @@
+#include "OSilnia.h"
+
+#include "factorial.h"
+
+#include "common/ui/ArtLabel.h"
+#include "common/ui/ColorButton.h"
+#include "common/ui/FloatEdit.h"
+#include "common/ui/HostWindow.h"
+#include "common/ui/controls.h"
+#include "common/ui/guard.h"
+#include "common/ui/keyfilter.h"
+#include "common/ui/qtext.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kalkulin::natural {
+
+using namespace kalkulin::ui;
+
+TSilnia::TSilnia() : ModuleWindow(QStringLiteral("TSilnia"), kModuleSize1) {
+    ArtLabel1 = makeTitle(this, QStringLiteral("Obliczanie wartości n-silnia"));
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Podaj liczbę naturalną:"), {36, 58, 150, 20});
+
+    Liczba = makeNaturalField(this, "Liczba", QStringLiteral("Liczba n"), QString(), {190, 57, 50, 21});
+    Liczba->setAccessibleDescription(QStringLiteral("Liczba naturalna, najwyżej trzy cyfry"));
+    Liczba->setMaxLength(3);
+    Liczba->setDigits(0);
+    Liczba->setRange(2, 99999999.9L);
+    applyKeyFilter(Liczba, digitKeyFilter1);
+
+    Badaj = makeActionButton(this, "Badaj", QStringLiteral("Badaj"), {100, 98, 80, 22});
+    Badaj->setAccessibleDescription(QStringLiteral("Oblicza silnię"));
+    onClick(Badaj, [this] { BadajClick(); });
+
+    // The longest line, "999!=4,02387260077094E2564", fits the 217 pixels in a condensed face.
+    Wynik = makeResultLabel(this, "Wynik", {31, 144, 217, 22});
+    QFont f = Wynik->font();
+    f.setStretch(88);
+    Wynik->setFont(f);
+    Wynik->setWordWrap(false);
+    Wynik->setAccessibleName(QStringLiteral("Wartość silni"));
+
+    Czystka = addCzystka(&TSilnia::CzystkaClick);
+    setTabOrder(Liczba, Badaj);
+}
+
+void TSilnia::FormShow() {
+    Liczba->setText(QStringLiteral("2"));
+    Wynik->clear();
+}
+
+void TSilnia::BadajClick() {
+    const auto outcome = factorialAction(toStd(Liczba->text()));
+    if (const auto* bad = std::get_if<Notice>(&outcome)) {
+        notice(bad->text);
+        return;
+    }
+    Wynik->setText(toQt(std::get<std::string>(outcome)));
+}
+
+void TSilnia::CzystkaClick() {
+    Wynik->clear();
+    Liczba->clear();
+}
+
+} // namespace kalkulin::natural
