@@ -2,6 +2,8 @@
 // and saves a picture of each into the folder given as the first argument.
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/natural/ONwd.h"
+#include "kalkulin1/natural/OPotenga.h"
+#include "kalkulin1/natural/OSilnia.h"
 #include "kalkulin1/startup.h"
 
 #include "common/ui/ColorButton.h"
@@ -9,6 +11,7 @@
 #include "common/ui/StopP.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QPainter>
 #include <QTimer>
@@ -52,8 +55,21 @@ int main(int argc, char* argv[]) {
     save(w.nwdz, QStringLiteral("kalkulin1-nwd.png"));
     saveScene(w.host, w.nwdz, nullptr, QStringLiteral("kalkulin1.png"));
 
+    w.host->PotBut->click();
+    w.potenga->Podst->setText(QStringLiteral("2"));
+    w.potenga->Wykl->setText(QStringLiteral("50"));
+    w.potenga->Badaj->click();
+    save(w.potenga, QStringLiteral("kalkulin1-potega.png"));
+
+    w.host->SilnBut->click();
+    w.silnia->Liczba->setText(QStringLiteral("999"));
+    w.silnia->Badaj->click();
+    save(w.silnia, QStringLiteral("kalkulin1-silnia.png"));
+
     // The notice for an empty field, pictured while it is open.
+    w.host->NwdBut->click();
     w.nwdz->Liczb1->clear();
+    w.nwdz->Liczb2->setText(QStringLiteral("18"));
     QTimer::singleShot(50, [&] {
         save(w.stop, QStringLiteral("kalkulin1-notice.png"));
         saveScene(w.host, w.nwdz, w.stop, QStringLiteral("kalkulin1-notice-scene.png"));
