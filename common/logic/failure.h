@@ -9,8 +9,12 @@ namespace kalkulin {
 
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(const std::string& message) : std::runtime_error(message) {}
-    std::string message() const { return what(); }
+    explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // The whole message, even where a pasted text brought a NUL character into it.
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The messages of the arithmetic failures.

@@ -30,6 +30,16 @@ TEST(StrictIntegerConversion, RefusesEverythingElseWithTheReport) {
     }
 }
 
+TEST(StrictIntegerConversion, ReportNamesTheWholeTextEvenPastANul) {
+    const std::string pasted("12\0x", 4);
+    try {
+        strToInt(pasted);
+        ADD_FAILURE() << "accepted";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.message(), "'" + pasted + "' is not a valid integer value");
+    }
+}
+
 TEST(IntegerText, PlainDigits) {
     EXPECT_EQ(intToStr(0), "0");
     EXPECT_EQ(intToStr(-42), "-42");
