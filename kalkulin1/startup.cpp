@@ -2,7 +2,11 @@
 
 #include "Naturalne.h"
 #include "common/ui/ColorButton.h"
+#include "natural/OLBlizn.h"
+#include "natural/OLDosk.h"
+#include "natural/OLPierw.h"
 #include "natural/ONwd.h"
+#include "natural/ORozklad.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/help.h"
@@ -22,8 +26,16 @@ Windows startUp() {
     w.host = new TONaturalne;
     w.nwdz = new kalkulin::natural::TNwdz;
     w.stop = new kalkulin::ui::TStop(w.host);
+    w.rozklad = new kalkulin::natural::TRozklad;
+    w.pierwsze = new kalkulin::natural::TPierwsze;
+    w.blizn = new kalkulin::natural::TLBlizn;
+    w.dosk = new kalkulin::natural::TLDosk;
 
     w.host->bindLauncher(w.host->NwdBut, w.nwdz);
+    w.host->bindLauncher(w.host->RozklBut, w.rozklad);
+    w.host->bindLauncher(w.host->PierwBut, w.pierwsze);
+    w.host->bindLauncher(w.host->BliznBut, w.blizn);
+    w.host->bindLauncher(w.host->doskBut, w.dosk);
     return w;
 }
 

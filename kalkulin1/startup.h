@@ -6,6 +6,10 @@ class TStop;
 }
 namespace kalkulin::natural {
 class TNwdz;
+class TRozklad;
+class TPierwsze;
+class TLBlizn;
+class TLDosk;
 }
 
 namespace kalkulin1 {
@@ -16,6 +20,10 @@ struct Windows {
     TONaturalne* host = nullptr;
     kalkulin::natural::TNwdz* nwdz = nullptr;
     kalkulin::ui::TStop* stop = nullptr;
+    kalkulin::natural::TRozklad* rozklad = nullptr;
+    kalkulin::natural::TPierwsze* pierwsze = nullptr;
+    kalkulin::natural::TLBlizn* blizn = nullptr;
+    kalkulin::natural::TLDosk* dosk = nullptr;
 };
 
 // Needs the application object. The windows live until the program ends.

@@ -17,7 +17,9 @@ std::vector<std::int64_t> perfectAmong(std::int64_t first, std::int64_t last) {
     return hits;
 }
 
-std::string numberLine(std::int64_t n) { return intToStr(n); }
+std::string numberLine(std::int64_t n) {
+    return intToStr(n);
+}
 
 } // namespace
 

@@ -16,14 +16,16 @@ std::vector<std::int64_t> primesAmong(std::int64_t first, std::int64_t last) {
     return hits;
 }
 
-std::string primeLine(std::int64_t p) { return intToStr(p); }
+std::string primeLine(std::int64_t p) {
+    return intToStr(p);
+}
 
 } // namespace
 
 const RangeSearch& primeSearch() {
     static const RangeSearch search{
-        {"Znalezione liczby pierwsze:  ", "---------------", "------", " liczb pierwszych", "Brak liczb pierwszych",
-         "Błędny przedział lub zbyt duży! (>1000)"},
+        {"Znalezione liczby pierwsze:  ", "---------------", "------", " liczb pierwszych",
+         "Brak liczb pierwszych", "Błędny przedział lub zbyt duży! (>1000)"},
         0,
         primesAmong,
         primeLine,

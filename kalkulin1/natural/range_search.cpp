@@ -16,7 +16,9 @@ bool emptyOrBelow2(const std::string& text) {
     return n && *n < 2;
 }
 
-std::vector<std::string> nothingFound(const RangeTexts& texts) { return {texts.nothingFound, kInTheRange}; }
+std::vector<std::string> nothingFound(const RangeTexts& texts) {
+    return {texts.nothingFound, kInTheRange};
+}
 
 } // namespace
 
@@ -39,20 +41,24 @@ RangeReport rangeSearch(const std::string& left, const std::string& right, const
     const std::int64_t step = roundedQuotient(std::int64_t{range->right} - range->left, 100) + 1;
 
     RangeReport report;
-    const std::vector<std::int64_t> hits = passes > 0 ? search.hitsAmong(first, last) : std::vector<std::int64_t>{};
+    const std::vector<std::int64_t> hits =
+        passes > 0 ? search.hitsAmong(first, last) : std::vector<std::int64_t>{};
     if (hits.empty()) {
         report.lines = nothingFound(texts);
     } else {
         report.lines.reserve(hits.size() + 4);
         report.lines.push_back(texts.header);
         report.lines.push_back(texts.dashes);
-        for (std::int64_t hit : hits) report.lines.push_back(search.hitLine(hit));
+        for (std::int64_t hit : hits)
+            report.lines.push_back(search.hitLine(hit));
         if (!texts.closingDashes.empty()) {
             report.lines.push_back(texts.closingDashes);
-            report.lines.push_back("Razem - " + intToStr(static_cast<std::int64_t>(hits.size())) + texts.countSuffix);
+            report.lines.push_back("Razem - " + intToStr(static_cast<std::int64_t>(hits.size())) +
+                                   texts.countSuffix);
         }
     }
-    for (int g = 1; g <= passes / step; ++g) report.progress.push_back(g);
+    for (int g = 1; g <= passes / step; ++g)
+        report.progress.push_back(g);
     report.progress.push_back(100);
     return report;
 }

@@ -17,7 +17,9 @@ std::vector<std::int64_t> twinsAmong(std::int64_t first, std::int64_t last) {
     return hits;
 }
 
-std::string pairLine(std::int64_t p) { return intToStr(p) + " i " + intToStr(p + 2); }
+std::string pairLine(std::int64_t p) {
+    return intToStr(p) + " i " + intToStr(p + 2);
+}
 
 } // namespace
 

@@ -12,7 +12,8 @@ namespace {
 // The gauge series 1, 2, ..., notches, then 100.
 std::vector<int> notchesThen100(int notches) {
     std::vector<int> series;
-    for (int k = 1; k <= notches; ++k) series.push_back(k);
+    for (int k = 1; k <= notches; ++k)
+        series.push_back(k);
     series.push_back(100);
     return series;
 }
@@ -46,7 +47,8 @@ TEST(Factorise, WorkedExamples) {
 
 TEST(Factorise, NoticeForEmptyOrBelow2Only) {
     for (const char* text : {"", "0", "1", "00", "01", "-5", "+1"})
-        EXPECT_EQ(factorNotice(text), std::optional<std::string>("Wpisz liczbę naturalną większą od 1")) << text;
+        EXPECT_EQ(factorNotice(text), std::optional<std::string>("Wpisz liczbę naturalną większą od 1"))
+            << text;
     for (const char* text : {"2", "02", "999999999", "12a", " 12", "0x1F", "-"})
         EXPECT_EQ(factorNotice(text), std::nullopt) << text;
 }

@@ -3,8 +3,8 @@
 #include "kalkulin1/natural/factorisation.h"
 #include "kalkulin1/natural/perfect.h"
 #include "kalkulin1/natural/primes.h"
-#include "kalkulin1/natural/twins.h"
 #include "kalkulin1/natural/reference/reference.h"
+#include "kalkulin1/natural/twins.h"
 
 #include "root_models.h"
 
@@ -21,7 +21,8 @@ TEST(Differential, FactorisationOfEveryNumberUpTo20000) {
         const std::string text = std::to_string(n);
         ASSERT_EQ(factorise(text), ref::factorise(text)) << n;
     }
-    for (const char* text : {"0012", "+12", "000097", "-0"}) EXPECT_EQ(factorise(text), ref::factorise(text)) << text;
+    for (const char* text : {"0012", "+12", "000097", "-0"})
+        EXPECT_EQ(factorise(text), ref::factorise(text)) << text;
 }
 
 TEST(Differential, FactorisationOfSmoothNumbersUpTo999999999) {
@@ -31,7 +32,8 @@ TEST(Differential, FactorisationOfSmoothNumbersUpTo999999999) {
     for (std::int64_t p : {2, 3, 5, 7, 11, 13}) {
         const std::size_t before = numbers.size();
         for (std::size_t i = 0; i < before; ++i)
-            for (std::int64_t m = numbers[i] * p; m <= 999999999; m *= p) numbers.push_back(m);
+            for (std::int64_t m = numbers[i] * p; m <= 999999999; m *= p)
+                numbers.push_back(m);
     }
     ASSERT_GT(numbers.size(), 10000u);
     for (std::int64_t n : numbers) {
@@ -46,7 +48,8 @@ namespace {
 // search loop can run over thousands of ranges.
 std::function<bool(std::int64_t)> remembered(bool (*test)(std::int64_t), std::int64_t top) {
     auto answers = std::make_shared<std::vector<char>>();
-    for (std::int64_t n = 0; n <= top; ++n) answers->push_back(test(n));
+    for (std::int64_t n = 0; n <= top; ++n)
+        answers->push_back(test(n));
     return [answers](std::int64_t n) { return (*answers).at(n) != 0; };
 }
 
@@ -63,7 +66,8 @@ void compareOverSmallRanges(const Tool& tool) {
     for (int width : {0, 1, 2, 3, 50, 51, 150, 250, 1000, 1001, -1}) {
         for (int left = 2; left + width <= 5000; ++left) {
             const std::string l = std::to_string(left), r = std::to_string(left + width);
-            ASSERT_EQ(rangeSearch(l, r, tool.fast), ref::rangeSearch(l, r, tool.fast.texts, tool.literal, tool.candidates))
+            ASSERT_EQ(rangeSearch(l, r, tool.fast),
+                      ref::rangeSearch(l, r, tool.fast.texts, tool.literal, tool.candidates))
                 << l << " " << r;
         }
     }
@@ -92,10 +96,13 @@ TEST(Differential, RangeSearchesNearTheTopOfTheFields) {
         {perfectSearch(), [](std::int64_t n) { return test::divisorSumByRoot(n) == 2 * n; },
          ref::Candidates::Numbers},
     };
-    const std::pair<const char*, const char*> ranges[] = {
-        {"99998999", "99999999"}, {"33550000", "33551000"}, {"99999000", "99999100"}, {"99999998", "99999999"}};
+    const std::pair<const char*, const char*> ranges[] = {{"99998999", "99999999"},
+                                                          {"33550000", "33551000"},
+                                                          {"99999000", "99999100"},
+                                                          {"99999998", "99999999"}};
     for (const Tool& tool : tools)
         for (const auto& [l, r] : ranges)
-            EXPECT_EQ(rangeSearch(l, r, tool.fast), ref::rangeSearch(l, r, tool.fast.texts, tool.literal, tool.candidates))
+            EXPECT_EQ(rangeSearch(l, r, tool.fast),
+                      ref::rangeSearch(l, r, tool.fast.texts, tool.literal, tool.candidates))
                 << tool.fast.texts.header << l << " " << r;
 }

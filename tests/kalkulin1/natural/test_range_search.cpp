@@ -16,7 +16,8 @@ using Lines = std::vector<std::string>;
 
 std::vector<int> notchesThen100(int notches) {
     std::vector<int> series;
-    for (int k = 1; k <= notches; ++k) series.push_back(k);
+    for (int k = 1; k <= notches; ++k)
+        series.push_back(k);
     series.push_back(100);
     return series;
 }
@@ -32,7 +33,9 @@ Lines list(const RangeSearch& search, const Lines& hits, bool counted) {
     return lines;
 }
 
-Lines nothing(const RangeSearch& search) { return {search.texts.nothingFound, "w podanym przedziale"}; }
+Lines nothing(const RangeSearch& search) {
+    return {search.texts.nothingFound, "w podanym przedziale"};
+}
 
 } // namespace
 
@@ -73,8 +76,8 @@ TEST(RangeSearch, WorkedExamples) {
         {P, "2", "30", list(P, {"2", "3", "5", "7", "11", "13", "17", "19", "23", "29"}, true), 29},
         {P, "24", "28", nothing(P), 5},
         {P, "2", "2", list(P, {"2"}, true), 1},
-        {P, "99999000", "99999100", list(P, {"99999043", "99999073", "99999077", "99999079", "99999089"}, true),
-         50},
+        {P, "99999000", "99999100",
+         list(P, {"99999043", "99999073", "99999077", "99999079", "99999089"}, true), 50},
         {T, "2", "30", list(T, {"3 i 5", "5 i 7", "11 i 13", "17 i 19"}, true), 27},
         {T, "3", "5", list(T, {"3 i 5"}, true), 1},
         {T, "3", "4", nothing(T), 0}, // no pass at all
@@ -107,8 +110,8 @@ TEST(RangeSearch, WidestRanges) {
 
 TEST(RangeSearch, RangeNotTakenGivesTheNoticeAndNothingFound) {
     const std::pair<const char*, const char*> ranges[] = {
-        {"2", "1003"}, {"30", "20"}, {"1", "30"}, {"0", "30"}, {"", "30"}, {"2", ""}, {"2", "1"},
-        {"00", "5"},   {"-5", "5"},  {"abc", "1"}, {"1", "abc"}, {"99998000", "99999999"},
+        {"2", "1003"}, {"30", "20"}, {"1", "30"}, {"0", "30"},  {"", "30"},   {"2", ""},
+        {"2", "1"},    {"00", "5"},  {"-5", "5"}, {"abc", "1"}, {"1", "abc"}, {"99998000", "99999999"},
     };
     for (const RangeSearch* search : {&primeSearch(), &twinSearch(), &perfectSearch()}) {
         for (const auto& [left, right] : ranges) {
@@ -133,7 +136,10 @@ TEST(RangeCheck, NotAWholeNumberIsTheConversionFailure) {
     struct Row {
         const char *left, *right, *reported;
     };
-    const Row rows[] = {{"abc", "5", "abc"}, {"5", "abc", "abc"}, {" 5", "10", " 5"}, {"0x10", "20", "0x10"},
+    const Row rows[] = {{"abc", "5", "abc"},
+                        {"5", "abc", "abc"},
+                        {" 5", "10", " 5"},
+                        {"0x10", "20", "0x10"},
                         {"9999999999", "5", "9999999999"}};
     for (const Row& row : rows) {
         for (const RangeSearch* search : {&primeSearch(), &twinSearch(), &perfectSearch()}) {

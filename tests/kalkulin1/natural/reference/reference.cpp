@@ -12,7 +12,9 @@ namespace kalkulin::natural::reference {
 namespace {
 
 // Rounded to the nearest whole number, a half to the even neighbour.
-std::int64_t rounded(Real v) { return roundToInt64(v); }
+std::int64_t rounded(Real v) {
+    return roundToInt64(v);
+}
 
 bool emptyOrBelow2(const std::string& text) {
     if (text.empty()) return true;
@@ -57,7 +59,9 @@ bool primeTest(std::int64_t a) {
     return true;
 }
 
-bool twinTest(std::int64_t p) { return primeTest(p) && primeTest(p + 2); }
+bool twinTest(std::int64_t p) {
+    return primeTest(p) && primeTest(p + 2);
+}
 
 std::int64_t properDivisorSum(std::int64_t n) {
     std::int64_t sum = 1;
@@ -71,7 +75,9 @@ std::int64_t properDivisorSum(std::int64_t n) {
     return sum;
 }
 
-bool perfectTest(std::int64_t n) { return properDivisorSum(n) == n; }
+bool perfectTest(std::int64_t n) {
+    return properDivisorSum(n) == n;
+}
 
 RangeReport rangeSearch(const std::string& left, const std::string& right, const RangeTexts& texts,
                         const std::function<bool(std::int64_t)>& test, Candidates candidates) {
@@ -116,9 +122,11 @@ RangeReport rangeSearch(const std::string& left, const std::string& right, const
             }
         };
         if (candidates == Candidates::Pairs) {
-            while (current <= r - 2) pass();
+            while (current <= r - 2)
+                pass();
         } else {
-            do pass();
+            do
+                pass();
             while (current <= r);
         }
         if (!nothingYet && !texts.closingDashes.empty()) {
