@@ -17,6 +17,8 @@
 #include "common/ui/StopP.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTextDocument>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextEdit>
@@ -325,6 +327,26 @@ class TestRangeWindows : public QObject {
         win->ZPrawy->clear();
         QTest::keyClicks(win->ZPrawy, QStringLiteral("1234567890"));
         QCOMPARE(win->ZPrawy->text(), QStringLiteral("12345678")); // eight digits at most
+    }
+
+    void helpPagesAreLinkedFromTheContents_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("example");
+        QTest::newRow("primes") << "pierwsze.html" << "2, 3, 5, 7, 11, 13, 17, 19, 23, 29";
+        QTest::newRow("twins") << "blizniacze.html" << "17 i 19";
+        QTest::newRow("perfect") << "doskonale.html" << "1 + 2 + 4 + 7 + 14 = 28";
+    }
+    void helpPagesAreLinkedFromTheContents() {
+        QFETCH(QString, page);
+        QFETCH(QString, example);
+        QFile contents(QStringLiteral(":/help/index.html"));
+        QVERIFY(contents.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(contents.readAll()).contains(QStringLiteral("href=\"%1\"").arg(page)));
+        QFile file(QStringLiteral(":/help/") + page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTextDocument shown;
+        shown.setHtml(QString::fromUtf8(file.readAll()));
+        QVERIFY(shown.toPlainText().contains(example));
     }
 
     void reachableByKeyboardAndNamed_data() { addWindowRows(); }
