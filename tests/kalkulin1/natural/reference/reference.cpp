@@ -39,7 +39,8 @@ Factorisation factorise(const std::string& text) {
             out.progress.push_back(k);
         }
         if (n % d == 0) {
-            factors += (factors.empty() ? "" : "*") + intToStr(d);
+            if (!factors.empty()) factors += "*";
+            factors += intToStr(d);
             out.text = text + "=" + factors;
             n /= d;
             prime = false;
