@@ -74,20 +74,16 @@ class TestORozklad : public QObject {
     void results_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("2") << "2"
-                           << "To jest liczba pierwsza!";
-        QTest::newRow("12") << "12"
-                            << "12=2*2*3";
-        QTest::newRow("100") << "100"
-                             << "100=2*2*5*5";
-        QTest::newRow("echoed as typed") << "0012"
-                                         << "0012=2*2*3";
-        QTest::newRow("99999999") << "99999999"
-                                  << "99999999=3*3*11*73*101*137";
-        QTest::newRow("nine digits") << "999999999"
-                                     << "999999999=3*3*3*3*37*333667";
+        // clang-format off
+        QTest::newRow("2") << "2" << "To jest liczba pierwsza!";
+        QTest::newRow("12") << "12" << "12=2*2*3";
+        QTest::newRow("100") << "100" << "100=2*2*5*5";
+        QTest::newRow("echoed as typed") << "0012" << "0012=2*2*3";
+        QTest::newRow("99999999") << "99999999" << "99999999=3*3*11*73*101*137";
+        QTest::newRow("nine digits") << "999999999" << "999999999=3*3*3*3*37*333667";
         QTest::newRow("2^29") << "536870912"
                               << "536870912=2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2*2";
+        // clang-format on
     }
     void results() {
         QFETCH(QString, typed);

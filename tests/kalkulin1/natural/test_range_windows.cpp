@@ -123,56 +123,28 @@ class TestRangeWindows : public QObject {
         const QString p = QStringLiteral("Znalezione liczby pierwsze:  ");
         const QString b = QStringLiteral("Znalezione liczby bliźniacze:  ");
         const QString d = QStringLiteral("Znalezione liczby doskonałe:  ");
-        QTest::newRow("primes 2-30") << "TPierwsze"
-                                     << "2"
-                                     << "30" << QStringList{p,        "---------------",
-                                                            "2",      "3",
-                                                            "5",      "7",
-                                                            "11",     "13",
-                                                            "17",     "19",
-                                                            "23",     "29",
-                                                            "------", "Razem - 10 liczb pierwszych"}
-                                     << 29;
-        QTest::newRow("primes 24-28")
-            << "TPierwsze"
-            << "24"
-            << "28" << QStringList{"Brak liczb pierwszych", "w podanym przedziale"} << 5;
-        QTest::newRow("primes 2-2") << "TPierwsze"
-                                    << "2"
-                                    << "2"
-                                    << QStringList{p, "---------------", "2", "------",
-                                                   "Razem - 1 liczb pierwszych"}
-                                    << 1;
-        QTest::newRow("twins 2-30") << "TLBlizn"
-                                    << "2"
-                                    << "30"
-                                    << QStringList{b,
-                                                   "------------------",
-                                                   "3 i 5",
-                                                   "5 i 7",
-                                                   "11 i 13",
-                                                   "17 i 19",
-                                                   "------------",
-                                                   "Razem - 4 par liczb bliźniaczych"}
-                                    << 27;
-        QTest::newRow("twins 3-4") << "TLBlizn"
-                                   << "3"
-                                   << "4" << QStringList{"Brak liczb bliźniaczych", "w podanym przedziale"}
-                                   << 0;
-        QTest::newRow("perfect 2-1000") << "TLDosk"
-                                        << "2"
-                                        << "1000" << QStringList{d, "----------", "6", "28", "496"} << 90;
-        QTest::newRow("perfect 8000-8200") << "TLDosk"
-                                           << "8000"
-                                           << "8200" << QStringList{d, "----------", "8128"} << 67;
-        QTest::newRow("perfect 33550000-33551000")
-            << "TLDosk"
-            << "33550000"
-            << "33551000" << QStringList{d, "----------", "33550336"} << 91;
-        QTest::newRow("perfect 2-5") << "TLDosk"
-                                     << "2"
-                                     << "5" << QStringList{"Brak liczb doskonałych", "w podanym przedziale"}
-                                     << 4;
+        // clang-format off
+        QTest::newRow("primes 2-30") << "TPierwsze" << "2" << "30"
+            << QStringList{p, "---------------", "2", "3", "5", "7", "11", "13", "17", "19", "23", "29",
+                           "------", "Razem - 10 liczb pierwszych"} << 29;
+        QTest::newRow("primes 24-28") << "TPierwsze" << "24" << "28"
+            << QStringList{"Brak liczb pierwszych", "w podanym przedziale"} << 5;
+        QTest::newRow("primes 2-2") << "TPierwsze" << "2" << "2"
+            << QStringList{p, "---------------", "2", "------", "Razem - 1 liczb pierwszych"} << 1;
+        QTest::newRow("twins 2-30") << "TLBlizn" << "2" << "30"
+            << QStringList{b, "------------------", "3 i 5", "5 i 7", "11 i 13", "17 i 19", "------------",
+                           "Razem - 4 par liczb bliźniaczych"} << 27;
+        QTest::newRow("twins 3-4") << "TLBlizn" << "3" << "4"
+            << QStringList{"Brak liczb bliźniaczych", "w podanym przedziale"} << 0;
+        QTest::newRow("perfect 2-1000") << "TLDosk" << "2" << "1000"
+            << QStringList{d, "----------", "6", "28", "496"} << 90;
+        QTest::newRow("perfect 8000-8200") << "TLDosk" << "8000" << "8200"
+            << QStringList{d, "----------", "8128"} << 67;
+        QTest::newRow("perfect 33550000-33551000") << "TLDosk" << "33550000" << "33551000"
+            << QStringList{d, "----------", "33550336"} << 91;
+        QTest::newRow("perfect 2-5") << "TLDosk" << "2" << "5"
+            << QStringList{"Brak liczb doskonałych", "w podanym przedziale"} << 4;
+        // clang-format on
     }
     void searches() {
         QFETCH(QString, name);
