@@ -2,9 +2,13 @@
 
 #include "Naturalne.h"
 #include "common/ui/ColorButton.h"
+#include "natural/OLBlizn.h"
+#include "natural/OLDosk.h"
+#include "natural/OLPierw.h"
 #include "natural/ONwd.h"
 #include "natural/OPotenga.h"
 #include "natural/OSilnia.h"
+#include "natural/ORozklad.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/help.h"
@@ -24,12 +28,20 @@ Windows startUp() {
     w.host = new TONaturalne;
     w.nwdz = new kalkulin::natural::TNwdz;
     w.stop = new kalkulin::ui::TStop(w.host);
+    w.rozklad = new kalkulin::natural::TRozklad;
+    w.pierwsze = new kalkulin::natural::TPierwsze;
+    w.blizn = new kalkulin::natural::TLBlizn;
+    w.dosk = new kalkulin::natural::TLDosk;
     w.potenga = new kalkulin::natural::TPotenga;
     w.silnia = new kalkulin::natural::TSilnia;
 
+    w.host->bindLauncher(w.host->RozklBut, w.rozklad);
     w.host->bindLauncher(w.host->NwdBut, w.nwdz);
+    w.host->bindLauncher(w.host->PierwBut, w.pierwsze);
     w.host->bindLauncher(w.host->PotBut, w.potenga);
     w.host->bindLauncher(w.host->SilnBut, w.silnia);
+    w.host->bindLauncher(w.host->BliznBut, w.blizn);
+    w.host->bindLauncher(w.host->doskBut, w.dosk);
     return w;
 }
 

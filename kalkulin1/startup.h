@@ -8,6 +8,10 @@ namespace kalkulin::natural {
 class TNwdz;
 class TPotenga;
 class TSilnia;
+class TRozklad;
+class TPierwsze;
+class TLBlizn;
+class TLDosk;
 }
 
 namespace kalkulin1 {
@@ -20,6 +24,10 @@ struct Windows {
     kalkulin::ui::TStop* stop = nullptr;
     kalkulin::natural::TPotenga* potenga = nullptr;
     kalkulin::natural::TSilnia* silnia = nullptr;
+    kalkulin::natural::TRozklad* rozklad = nullptr;
+    kalkulin::natural::TPierwsze* pierwsze = nullptr;
+    kalkulin::natural::TLBlizn* blizn = nullptr;
+    kalkulin::natural::TLDosk* dosk = nullptr;
 };
 
 // Needs the application object. The windows live until the program ends.
