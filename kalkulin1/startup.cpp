@@ -3,6 +3,8 @@
 #include "Naturalne.h"
 #include "common/ui/ColorButton.h"
 #include "natural/ONwd.h"
+#include "numerals/ORzym.h"
+#include "numerals/USystemy.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/help.h"
@@ -22,8 +24,13 @@ Windows startUp() {
     w.host = new TONaturalne;
     w.nwdz = new kalkulin::natural::TNwdz;
     w.stop = new kalkulin::ui::TStop(w.host);
+    // The numeral tools come last.
+    w.rzym = new kalkulin::numerals::TForm1;
+    w.systemy = new kalkulin::numerals::TSystemy;
 
     w.host->bindLauncher(w.host->NwdBut, w.nwdz);
+    w.host->bindLauncher(w.host->RzymBut, w.rzym);
+    w.host->bindLauncher(w.host->BinarBut, w.systemy);
     return w;
 }
 

@@ -7,6 +7,10 @@ class TStop;
 namespace kalkulin::natural {
 class TNwdz;
 }
+namespace kalkulin::numerals {
+class TForm1;
+class TSystemy;
+} // namespace kalkulin::numerals
 
 namespace kalkulin1 {
 
@@ -16,6 +20,8 @@ struct Windows {
     TONaturalne* host = nullptr;
     kalkulin::natural::TNwdz* nwdz = nullptr;
     kalkulin::ui::TStop* stop = nullptr;
+    kalkulin::numerals::TForm1* rzym = nullptr;
+    kalkulin::numerals::TSystemy* systemy = nullptr;
 };
 
 // Needs the application object. The windows live until the program ends.
