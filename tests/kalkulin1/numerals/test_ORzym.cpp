@@ -7,6 +7,7 @@
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
+#include "common/ui/help.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -242,6 +243,16 @@ private slots:
         QTest::mouseClick(w.host->RzymBut, Qt::LeftButton);
         QVERIFY(rzym->isVisible());
         expectToRomanMode();
+    }
+
+    void helpPageIsLinkedFromTheContents() {
+        ui::helpContents();
+        auto* viewer = ui::HelpViewer::instance();
+        QVERIFY(viewer);
+        QVERIFY(viewer->toHtml().contains(QStringLiteral("rzymski.html")));
+        viewer->showPage(QStringLiteral("rzymski.html"));
+        QVERIFY(viewer->toPlainText().contains(QStringLiteral("1994 = MCMXCIV")));
+        ui::helpQuit();
     }
 
     void everyControlIsNamedForScreenReaders() {

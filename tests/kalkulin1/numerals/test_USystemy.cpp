@@ -8,6 +8,7 @@
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
+#include "common/ui/help.h"
 #include "common/ui/StopP.h"
 
 #include <QLabel>
@@ -231,6 +232,16 @@ private slots:
         for (QLineEdit* field : {sys->EDana, sys->EPodst, sys->EPodst2}) QCOMPARE(field->text(), QString());
         QCOMPARE(sys->LWynik->text(), QString());
         QTRY_VERIFY(sys->EDana->hasFocus());
+    }
+
+    void helpPageIsLinkedFromTheContents() {
+        ui::helpContents();
+        auto* viewer = ui::HelpViewer::instance();
+        QVERIFY(viewer);
+        QVERIFY(viewer->toHtml().contains(QStringLiteral("systemy.html")));
+        viewer->showPage(QStringLiteral("systemy.html"));
+        QVERIFY(viewer->toPlainText().contains(QStringLiteral("255 = FF")));
+        ui::helpQuit();
     }
 
     void everyControlIsNamedForScreenReaders() {
