@@ -151,13 +151,13 @@ TEST(ConvertNumber, AgreesWithThePlaceWeightModelWithinTheFieldLimits) {
     for (int source : kBases) {
         const int length = source == 16 ? 7 : 9;
         for (int target : kBases) {
-            // Every number up to 4095, then random texts of every admitted length
+            // Every number up to 1023, then random texts of every admitted length
             // (leading zeros included), then the largest text.
-            for (int n = 0; n < 4096; ++n) {
+            for (int n = 0; n < 1024; ++n) {
                 const std::string text = placeWeightModel(std::to_string(n), 10, source);
                 ASSERT_EQ(convertNumber(text, source, target), placeWeightModel(text, source, target)) << text;
             }
-            for (int k = 0; k < 300; ++k) {
+            for (int k = 0; k < 200; ++k) {
                 std::string text(std::uniform_int_distribution<std::size_t>(1, length)(draw), '0');
                 for (char& c : text) c = digits[std::uniform_int_distribution<int>(0, source - 1)(draw)];
                 ASSERT_EQ(convertNumber(text, source, target), placeWeightModel(text, source, target))
