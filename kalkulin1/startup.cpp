@@ -9,6 +9,8 @@
 #include "natural/OPotenga.h"
 #include "natural/OSilnia.h"
 #include "natural/ORozklad.h"
+#include "numerals/ORzym.h"
+#include "numerals/USystemy.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/help.h"
@@ -34,6 +36,9 @@ Windows startUp() {
     w.dosk = new kalkulin::natural::TLDosk;
     w.potenga = new kalkulin::natural::TPotenga;
     w.silnia = new kalkulin::natural::TSilnia;
+    // The numeral tools come last.
+    w.rzym = new kalkulin::numerals::TForm1;
+    w.systemy = new kalkulin::numerals::TSystemy;
 
     w.host->bindLauncher(w.host->RozklBut, w.rozklad);
     w.host->bindLauncher(w.host->NwdBut, w.nwdz);
@@ -42,6 +47,8 @@ Windows startUp() {
     w.host->bindLauncher(w.host->SilnBut, w.silnia);
     w.host->bindLauncher(w.host->BliznBut, w.blizn);
     w.host->bindLauncher(w.host->doskBut, w.dosk);
+    w.host->bindLauncher(w.host->RzymBut, w.rzym);
+    w.host->bindLauncher(w.host->BinarBut, w.systemy);
     return w;
 }
 

@@ -13,6 +13,10 @@ class TPierwsze;
 class TLBlizn;
 class TLDosk;
 }
+namespace kalkulin::numerals {
+class TForm1;
+class TSystemy;
+} // namespace kalkulin::numerals
 
 namespace kalkulin1 {
 
@@ -28,6 +32,8 @@ struct Windows {
     kalkulin::natural::TPierwsze* pierwsze = nullptr;
     kalkulin::natural::TLBlizn* blizn = nullptr;
     kalkulin::natural::TLDosk* dosk = nullptr;
+    kalkulin::numerals::TForm1* rzym = nullptr;
+    kalkulin::numerals::TSystemy* systemy = nullptr;
 };
 
 // Needs the application object. The windows live until the program ends.

@@ -1,0 +1,126 @@
+#include "USystemy.h"
+
+#include "bases.h"
+
+#include "common/ui/ArtLabel.h"
+#include "common/ui/ColorButton.h"
+#include "common/ui/HostWindow.h"
+#include "common/ui/controls.h"
+#include "common/ui/guard.h"
+#include "common/ui/keyfilter.h"
+#include "common/ui/qtext.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace kalkulin::numerals {
+
+using namespace kalkulin::ui;
+
+namespace {
+
+constexpr int kResultPixelSize = 13;
+constexpr int kSmallestPixelSize = 8;
+
+// The number field shows and keeps its letters in upper case, typed or pasted.
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+// Tab moves the focus between the fields and is never one of their characters.
+int numberKeys(int code) { return code == '\t' ? code : numberDigitKeyFilter(code); }
+int baseKeys(int code) { return code == '\t' ? code : baseDigitKeyFilter(code); }
+
+QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibleName, const QString& hint,
+                     int maxLength, QRect where) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(where);
+    field->setMaxLength(maxLength);
+    field->setToolTip(hint);
+    field->setAccessibleName(accessibleName);
+    field->setAccessibleDescription(hint);
+    return field;
+}
+
+} // namespace
+
+TSystemy::TSystemy() : ModuleWindow(QStringLiteral("TSystemy"), kModuleSize1) {
+    ArtLabel1 = makeTitle(this, QStringLiteral("Zamiana liczb z systemu na system"));
+    QFont titleFont = ArtLabel1->font();
+    titleFont.setPixelSize(12);
+    ArtLabel1->setFont(titleFont);
+
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Liczba:"), {24, 52, 70, 20});
+    EDana = makeField(this, "EDana", QStringLiteral("Liczba do zamiany"), QStringLiteral("Dana liczba"), 9,
+                      {100, 51, 150, 21});
+    EDana->setValidator(new UpperCase(EDana));
+    applyKeyFilter(EDana, numberKeys);
+    Label2->setBuddy(EDana);
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Podstawy:"), {24, 86, 70, 20});
+    EPodst = makeField(this, "EPodst", QStringLiteral("Podstawa systemu wyjściowego"),
+                       QStringLiteral("System wyjściowy"), 2, {100, 85, 32, 21});
+    Label3 = makeLabel(this, "Label3", QStringLiteral("------------->"), {138, 86, 74, 20});
+    Label3->setAccessibleName(QStringLiteral("na system"));
+    EPodst2 = makeField(this, "EPodst2", QStringLiteral("Podstawa systemu docelowego"),
+                        QStringLiteral("System docelowy"), 2, {218, 85, 32, 21});
+    for (QLineEdit* base : {EPodst, EPodst2}) applyKeyFilter(base, baseKeys);
+    Label1->setBuddy(EPodst);
+
+    BadajS = makeActionButton(this, "BadajS", QStringLiteral("Zamień"), {90, 120, 100, 22});
+    BadajS->setAccessibleName(QStringLiteral("Zamień na system docelowy"));
+    onClick(BadajS, [this] { BadajSClick(); });
+
+    LWynik = new QLabel(this);
+    LWynik->setObjectName(QStringLiteral("LWynik"));
+    LWynik->setAccessibleName(QStringLiteral("Wynik"));
+    LWynik->setAlignment(Qt::AlignCenter);
+    LWynik->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = LWynik->font();
+    bold.setPixelSize(kResultPixelSize);
+    bold.setBold(true);
+    LWynik->setFont(bold);
+    LWynik->setGeometry(29, 158, 220, 22);
+
+    setTabOrder(EDana, EPodst);
+    setTabOrder(EPodst, EPodst2);
+    setTabOrder(EPodst2, BadajS);
+}
+
+void TSystemy::FormShow() {
+    EDana->clear();
+    EPodst->clear();
+    EPodst2->clear();
+    LWynik->clear();
+    EDana->setFocus();
+}
+
+void TSystemy::BadajSClick() {
+    const auto outcome = convertAction(toStd(EDana->text()), toStd(EPodst->text()), toStd(EPodst2->text()));
+    if (const auto* bad = std::get_if<Notice>(&outcome))
+        notice(bad->text);
+    else
+        showResult(toQt(std::get<std::string>(outcome)));
+    EDana->setFocus();
+}
+
+void TSystemy::showResult(const QString& digits) {
+    // Thirty binary digits must fit the line; shorter results keep the large print.
+    QFont print = LWynik->font();
+    for (int size = kResultPixelSize; size > kSmallestPixelSize; --size) {
+        print.setPixelSize(size);
+        if (QFontMetrics(print).horizontalAdvance(digits) <= LWynik->width()) break;
+    }
+    LWynik->setFont(print);
+    LWynik->setText(digits);
+}
+
+} // namespace kalkulin::numerals
