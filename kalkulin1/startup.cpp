@@ -3,6 +3,8 @@
 #include "Naturalne.h"
 #include "common/ui/ColorButton.h"
 #include "natural/ONwd.h"
+#include "drill/Glowne.h"
+#include "OAutorzeU.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/help.h"
@@ -22,8 +24,12 @@ Windows startUp() {
     w.host = new TONaturalne;
     w.nwdz = new kalkulin::natural::TNwdz;
     w.stop = new kalkulin::ui::TStop(w.host);
+    w.menue = new kalkulin::drill::TMenue(w.host);
+    w.about = new TAboutBox;
+    w.menue->setAboutBox(w.about);
 
     w.host->bindLauncher(w.host->NwdBut, w.nwdz);
+    w.host->bindDrill(w.menue);
     return w;
 }
 

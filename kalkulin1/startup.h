@@ -7,15 +7,21 @@ class TStop;
 namespace kalkulin::natural {
 class TNwdz;
 }
+namespace kalkulin::drill {
+class TMenue;
+}
 
 namespace kalkulin1 {
 
 class TONaturalne;
+class TAboutBox;
 
 struct Windows {
     TONaturalne* host = nullptr;
     kalkulin::natural::TNwdz* nwdz = nullptr;
     kalkulin::ui::TStop* stop = nullptr;
+    kalkulin::drill::TMenue* menue = nullptr;
+    TAboutBox* about = nullptr;
 };
 
 // Needs the application object. The windows live until the program ends.

@@ -97,7 +97,7 @@ void Drill::newRound() {
 
 void Drill::askNewQuestion() {
     view_.topic = topicText(settings_.operation);
-    question_ = newQuestion(settings_.operation, settings_.level, random_, clock_);
+    question_ = newQuestion(settings_.operation, settings_.level, *random_, *clock_);
     view_.problem = question_.text;
 }
 

@@ -75,7 +75,13 @@ enum class Phase {
 
 class Drill {
 public:
-    Drill(RandomSource& random, const Clock& clock) : random_(random), clock_(clock) {}
+    Drill(RandomSource& random, const Clock& clock) : random_(&random), clock_(&clock) {}
+
+    // Where the next questions take their draws and their seeds from.
+    void useSources(RandomSource& random, const Clock& clock) {
+        random_ = &random;
+        clock_ = &clock;
+    }
 
     // The window is shown: every setting back to its default, counters 0.
     void show();
@@ -122,8 +128,8 @@ private:
     void askNewQuestion();
     void requestSound(const char* name);
 
-    RandomSource& random_;
-    const Clock& clock_;
+    RandomSource* random_;
+    const Clock* clock_;
     Settings settings_;
     Counters counters_;
     Question question_;

@@ -25,7 +25,6 @@ void PrintTo(const Counters& c, std::ostream* os) {
 
 namespace {
 
-
 class DrillTest : public ::testing::Test {
 protected:
     ScriptedRandom random;
