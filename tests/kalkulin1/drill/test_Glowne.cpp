@@ -339,6 +339,17 @@ private slots:
         QCOMPARE(w.host->currentLauncher(), w.host->RozklBut);
     }
 
+    void helpContentsLeadToTheDrillPage() {
+        QFile contents(QStringLiteral(":/help/index.html"));
+        QVERIFY(contents.open(QIODevice::ReadOnly));
+        QVERIFY(contents.readAll().contains("<a href=\"zliczanki.html\">Zliczanki</a>"));
+        QFile page(QStringLiteral(":/help/zliczanki.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        for (const char* word : {"Dodawanie", "Klasa III", "Zawody", "Celujący", "WPISZ WYNIK"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+    }
+
     void aboutWindowIsModalAndClosesWithOk() {
         QString title;
         QSize size;
