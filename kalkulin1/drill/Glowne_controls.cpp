@@ -164,7 +164,8 @@ void TMenue::buildKeypad(QWidget* client) {
     }
     for (const KeyPlace& k : kKeys) {
         const QString digit = QString::number(k.digit);
-        QPushButton* key = makeButton(client, k.name, digit, {k.left, k.top, 33, 33}, QStringLiteral("Cyfra ") + digit);
+        QPushButton* key =
+            makeButton(client, k.name, digit, {k.left, k.top, 33, 33}, QStringLiteral("Cyfra ") + digit);
         key->setFont(pixelFont(14, true));
         keys_[static_cast<std::size_t>(k.digit)] = key;
     }
@@ -180,13 +181,14 @@ void TMenue::buildPanels(QWidget* client) {
         Gauge** field;
         const char* name;
         QColor colour;
+        const char* squareName;
         const char* legendName;
         const char* legend;
         const char* spoken;
     };
-    const Bar bars[] = {{&Dob, "Dob", Qt::blue, "Panel3", "Dobre ", "Dobre odpowiedzi"},
-                        {&Zle, "Zle", Qt::red, "Panel4", "Złe ", "Złe odpowiedzi"},
-                        {&Cal, "Cal", Qt::green, "Panel5", "Razem", "Wszystkie pytania"}};
+    const Bar bars[] = {{&Dob, "Dob", Qt::blue, "Panel3", "GoodLegend", "Dobre ", "Dobre odpowiedzi"},
+                        {&Zle, "Zle", Qt::red, "Panel4", "BadLegend", "Złe ", "Złe odpowiedzi"},
+                        {&Cal, "Cal", Qt::green, "Panel5", "TotalLegend", "Razem", "Wszystkie pytania"}};
     for (int i = 0; i < 3; ++i) {
         const Bar& bar = bars[i];
         auto* gauge = new Gauge(Qt::Vertical, Panel2);
@@ -196,11 +198,11 @@ void TMenue::buildPanels(QWidget* client) {
         gauge->setAccessibleName(QString::fromUtf8(bar.spoken));
         *bar.field = gauge;
         auto* square = new ColorPanel(bar.colour, Panel2);
-        square->setObjectName(QLatin1String(bar.legendName));
+        square->setObjectName(QLatin1String(bar.squareName));
         square->setGeometry(8, 178 + 15 * i, 10, 10);
         square->setFrameStyle(QFrame::Box | QFrame::Plain);
-        makeLabel(Panel2, "Legend", QString::fromUtf8(bar.legend), {22, 175 + 15 * i, 48, 16}, Qt::black,
-                  pixelFont(11, true));
+        makeLabel(Panel2, bar.legendName, QString::fromUtf8(bar.legend), {22, 175 + 15 * i, 48, 16},
+                  Qt::black, pixelFont(11, true));
     }
 
     Panel6 = new ColorPanel(QColor(255, 210, 210), client);
@@ -243,7 +245,8 @@ void TMenue::buildMenu() {
     const Group groups[] = {
         {&Dziaanie1, "Dziaanie1", "Działanie",
          {{&Dodawanie1, "Dodawanie1", "Dodawanie", [](Drill& d) { d.chooseOperation(Op::Addition); }},
-          {&Odejmowanie1, "Odejmowanie1", "Odejmowanie", [](Drill& d) { d.chooseOperation(Op::Subtraction); }},
+          {&Odejmowanie1, "Odejmowanie1", "Odejmowanie",
+           [](Drill& d) { d.chooseOperation(Op::Subtraction); }},
           {&Mnoenie1, "Mnoenie1", "Mnożenie", [](Drill& d) { d.chooseOperation(Op::Multiplication); }},
           {&Dzielenie1, "Dzielenie1", "Dzielenie", [](Drill& d) { d.chooseOperation(Op::Division); }}},
          0},

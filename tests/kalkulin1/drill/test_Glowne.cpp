@@ -51,7 +51,9 @@ class TestGlowne : public QObject {
         for (QChar c : keys) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m,
                                              c.toLatin1());
     }
-    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, key); }
+    void press(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, key);
+    }
     void answerOnKeypad(bool right) {
         QTest::mouseClick(m->Nast, Qt::LeftButton);
         for (QChar c : QString::number(m->drill().question().r + (right ? 0 : 1)))
@@ -99,7 +101,8 @@ private slots:
         QVERIFY(!m->Panel2->isVisible());
         QVERIFY(!m->Panel6->isVisible());
         for (QAction* entry : settingsEntries()) QVERIFY(entry->isEnabled());
-        for (QAction* item : {m->Dodawanie1, m->PoziomI1, m->Trening1, m->N10pyta1, m->N10sekund1, m->Zdwikiem1})
+        for (QAction* item :
+             {m->Dodawanie1, m->PoziomI1, m->Trening1, m->N10pyta1, m->N10sekund1, m->Zdwikiem1})
             QVERIFY2(item->isChecked(), qPrintable(item->objectName()));
         QCOMPARE(m->Ocenki->text(), QStringLiteral("Bardzo dobry"));
         QVERIFY(!m->Timer1->isActive());
@@ -110,12 +113,15 @@ private slots:
 
     void controlsStandAtTheirPlaces() {
         const std::pair<QWidget*, QRect> places[] = {
-            {m->Pierwsza, {38, 80, 97, 25}},   {m->Wynik, {156, 78, 65, 34}},    {m->Label2, {40, 128, 257, 23}},
-            {m->Label5, {40, 152, 257, 23}},   {m->P, {24, 192, 33, 33}},        {m->Pi, {160, 192, 33, 33}},
-            {m->Sz, {24, 226, 33, 33}},        {m->Z, {160, 226, 33, 33}},       {m->Cof, {200, 192, 81, 33}},
-            {m->Nast, {200, 232, 81, 57}},     {m->Sprawdz, {24, 264, 169, 25}}, {m->ListwaCzas, {24, 296, 257, 9}},
-            {m->Panel2, {328, 8, 73, 225}},    {m->Panel6, {288, 248, 121, 57}}, {m->Dob, {8, 8, 9, 161}},
-            {m->Zle, {32, 8, 9, 161}},         {m->Cal, {56, 8, 9, 161}},        {m->Ocenki, {8, 32, 105, 17}},
+            {m->Pierwsza, {38, 80, 97, 25}},  {m->Wynik, {156, 78, 65, 34}},
+            {m->Label2, {40, 128, 257, 23}},  {m->Label5, {40, 152, 257, 23}},
+            {m->P, {24, 192, 33, 33}},        {m->Pi, {160, 192, 33, 33}},
+            {m->Sz, {24, 226, 33, 33}},       {m->Z, {160, 226, 33, 33}},
+            {m->Cof, {200, 192, 81, 33}},     {m->Nast, {200, 232, 81, 57}},
+            {m->Sprawdz, {24, 264, 169, 25}}, {m->ListwaCzas, {24, 296, 257, 9}},
+            {m->Panel2, {328, 8, 73, 225}},   {m->Panel6, {288, 248, 121, 57}},
+            {m->Dob, {8, 8, 9, 161}},         {m->Zle, {32, 8, 9, 161}},
+            {m->Cal, {56, 8, 9, 161}},        {m->Ocenki, {8, 32, 105, 17}},
         };
         for (const auto& [control, where] : places) QCOMPARE(control->geometry(), where);
         const char* captions[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -123,8 +129,8 @@ private slots:
         QCOMPARE(m->menuBar()->objectName(), QStringLiteral("MainMenu1"));
         QStringList captionsOfTheBar;
         for (QAction* entry : m->menuBar()->actions()) captionsOfTheBar << entry->text();
-        QCOMPARE(captionsOfTheBar, QStringList({"Działanie", "Poziom", "Tryb", "Ilość pytań", "Czas", "Dźwięki",
-                                                "O autorze", "Wyjście"}));
+        QCOMPARE(captionsOfTheBar, QStringList({"Działanie", "Poziom", "Tryb", "Ilość pytań", "Czas",
+                                                "Dźwięki", "O autorze", "Wyjście"}));
         QVERIFY(m->menuBar()->sizeHint().width() <= m->width()); // every entry is in sight
         QCOMPARE(m->frameGeometry().center(), m->screen()->availableGeometry().center());
     }
@@ -305,7 +311,8 @@ private slots:
         QVERIFY(!m->Panel6->isVisible());
         QVERIFY(!m->Panel2->isVisible());
         for (QAction* entry : settingsEntries()) QVERIFY(entry->isEnabled());
-        for (QAction* item : {m->Dodawanie1, m->PoziomI1, m->Trening1, m->N10pyta1, m->N10sekund1, m->Zdwikiem1})
+        for (QAction* item :
+             {m->Dodawanie1, m->PoziomI1, m->Trening1, m->N10pyta1, m->N10sekund1, m->Zdwikiem1})
             QVERIFY2(item->isChecked(), qPrintable(item->objectName()));
     }
 
@@ -353,11 +360,13 @@ private slots:
     void aboutWindowIsModalAndClosesWithOk() {
         QString title;
         QSize size;
+        QPoint centre;
         QStringList texts;
         bool modal = false;
         whenModal([&](QWidget* shown) {
             title = shown->windowTitle();
             size = shown->size();
+            centre = shown->frameGeometry().center();
             modal = shown->isModal();
             for (QLabel* label : shown->findChildren<QLabel*>()) texts << label->text();
             QTest::keyClick(shown, Qt::Key_Return); // "OK" is the default button
@@ -365,6 +374,7 @@ private slots:
         m->Oautorze1->trigger();
         QCOMPARE(title, QStringLiteral("O programie "));
         QCOMPARE(size, QSize(298, 213));
+        QCOMPARE(centre, m->screen()->availableGeometry().center());
         QVERIFY(modal);
         QVERIFY(texts.contains(QStringLiteral("Zliczanki")));
         QVERIFY(texts.contains(QStringLiteral("Wersja 1.1")));

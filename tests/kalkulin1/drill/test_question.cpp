@@ -84,7 +84,8 @@ TEST(Question, EveryDrawStaysInTheRangesOfItsLevel) {
                 }
             }
             if (operation == Operation::Multiplication) {
-                const std::int32_t lowA[] = {0, 0, 3}, highA[] = {3, 6, 9}, lowB[] = {0, 0, 4}, highB[] = {3, 6, 10};
+                const std::int32_t lowA[] = {0, 0, 3}, highA[] = {3, 6, 9}, lowB[] = {0, 0, 4},
+                                   highB[] = {3, 6, 10};
                 EXPECT_EQ(*firsts.begin(), lowA[level - 1]);
                 EXPECT_EQ(*firsts.rbegin(), highA[level - 1]);
                 EXPECT_EQ(*seconds.begin(), lowB[level - 1]);
@@ -148,7 +149,8 @@ TEST(Question, TopicsAndPlaceholders) {
 TEST(Grade, RoundingHalvesToEven) {
     const std::int64_t rows[][3] = {{5, 10, 0}, {15, 10, 2}, {25, 10, 2}, {35, 10, 4}, {100, 3, 33},
                                     {200, 3, 67}, {100, 7, 14}, {100, 10, 10}, {0, 20, 0}};
-    for (const auto& row : rows) EXPECT_EQ(roundedQuotient(row[0], row[1]), row[2]) << row[0] << "/" << row[1];
+    for (const auto& row : rows)
+        EXPECT_EQ(roundedQuotient(row[0], row[1]), row[2]) << row[0] << "/" << row[1];
 }
 
 TEST(Grade, StepsOfTheBars) {
@@ -163,12 +165,15 @@ TEST(Grade, ThresholdsOfTheSchoolGrades) {
         bool top;
     };
     const Row rows[] = {
-        {20, 13, "Dostateczny", false},    {20, 12, "Niedostateczny", false}, {50, 32, "Dopuszczający", false},
-        {100, 91, "Celujący", true},       {100, 90, "Bardzo dobry", false},  {100, 80, "Dobry", false},
-        {100, 60, "Niedostateczny", false}, {100, 61, "Dopuszczający", false}, {100, 64, "Dopuszczający", false},
-        {100, 65, "Dostateczny", false},   {100, 70, "Dostateczny", false},   {100, 71, "Dobry", false},
-        {100, 81, "Bardzo dobry", false},  {10, 10, "Celujący", true},        {10, 0, "Niedostateczny", false},
-        {10, 9, "Bardzo dobry", false},    {10, 12, "Celujący", true}, // count lowered during the round
+        {20, 13, "Dostateczny", false},     {20, 12, "Niedostateczny", false},
+        {50, 32, "Dopuszczający", false},   {100, 91, "Celujący", true},
+        {100, 90, "Bardzo dobry", false},   {100, 80, "Dobry", false},
+        {100, 60, "Niedostateczny", false}, {100, 61, "Dopuszczający", false},
+        {100, 64, "Dopuszczający", false},  {100, 65, "Dostateczny", false},
+        {100, 70, "Dostateczny", false},    {100, 71, "Dobry", false},
+        {100, 81, "Bardzo dobry", false},   {10, 10, "Celujący", true},
+        {10, 0, "Niedostateczny", false},   {10, 9, "Bardzo dobry", false},
+        {10, 12, "Celujący", true}, // count lowered during the round
     };
     for (const Row& row : rows) {
         const std::int32_t p = percentRight(row.good, row.count);
