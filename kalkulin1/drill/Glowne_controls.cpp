@@ -148,7 +148,6 @@ void TMenue::buildControls() {
     ListwaCzas->setAccessibleName(QStringLiteral("Upływ czasu"));
 
     buildPanels(client);
-
 }
 
 void TMenue::buildKeypad(QWidget* client) {
