@@ -1,17 +1,19 @@
 #include "startup.h"
 
 #include "Naturalne.h"
-#include "common/ui/ColorButton.h"
+#include "OAutorzeU.h"
+#include "drill/Glowne.h"
 #include "natural/OLBlizn.h"
 #include "natural/OLDosk.h"
 #include "natural/OLPierw.h"
 #include "natural/ONwd.h"
 #include "natural/OPotenga.h"
-#include "natural/OSilnia.h"
 #include "natural/ORozklad.h"
+#include "natural/OSilnia.h"
 #include "numerals/ORzym.h"
 #include "numerals/USystemy.h"
 
+#include "common/ui/ColorButton.h"
 #include "common/ui/StopP.h"
 #include "common/ui/help.h"
 
@@ -36,7 +38,8 @@ Windows startUp() {
     w.dosk = new kalkulin::natural::TLDosk;
     w.potenga = new kalkulin::natural::TPotenga;
     w.silnia = new kalkulin::natural::TSilnia;
-    // The numeral tools come last.
+    w.menue = new kalkulin::drill::TMenue(w.host);
+    w.about = new TAboutBox;
     w.rzym = new kalkulin::numerals::TForm1;
     w.systemy = new kalkulin::numerals::TSystemy;
 
@@ -47,8 +50,10 @@ Windows startUp() {
     w.host->bindLauncher(w.host->SilnBut, w.silnia);
     w.host->bindLauncher(w.host->BliznBut, w.blizn);
     w.host->bindLauncher(w.host->doskBut, w.dosk);
-    w.host->bindLauncher(w.host->RzymBut, w.rzym);
     w.host->bindLauncher(w.host->BinarBut, w.systemy);
+    w.host->bindLauncher(w.host->RzymBut, w.rzym);
+    w.menue->setAboutBox(w.about);
+    w.host->bindDrill(w.menue);
     return w;
 }
 

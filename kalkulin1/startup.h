@@ -6,32 +6,39 @@ class TStop;
 }
 namespace kalkulin::natural {
 class TNwdz;
-class TPotenga;
-class TSilnia;
 class TRozklad;
 class TPierwsze;
 class TLBlizn;
 class TLDosk;
-}
+class TPotenga;
+class TSilnia;
+} // namespace kalkulin::natural
 namespace kalkulin::numerals {
 class TForm1;
 class TSystemy;
 } // namespace kalkulin::numerals
+namespace kalkulin::drill {
+class TMenue;
+}
 
 namespace kalkulin1 {
 
 class TONaturalne;
+class TAboutBox;
 
+// Every window of the program, in the order of creation.
 struct Windows {
     TONaturalne* host = nullptr;
     kalkulin::natural::TNwdz* nwdz = nullptr;
     kalkulin::ui::TStop* stop = nullptr;
-    kalkulin::natural::TPotenga* potenga = nullptr;
-    kalkulin::natural::TSilnia* silnia = nullptr;
     kalkulin::natural::TRozklad* rozklad = nullptr;
     kalkulin::natural::TPierwsze* pierwsze = nullptr;
     kalkulin::natural::TLBlizn* blizn = nullptr;
     kalkulin::natural::TLDosk* dosk = nullptr;
+    kalkulin::natural::TPotenga* potenga = nullptr;
+    kalkulin::natural::TSilnia* silnia = nullptr;
+    kalkulin::drill::TMenue* menue = nullptr;
+    TAboutBox* about = nullptr;
     kalkulin::numerals::TForm1* rzym = nullptr;
     kalkulin::numerals::TSystemy* systemy = nullptr;
 };

@@ -1,0 +1,211 @@
+#include "Glowne.h"
+
+#include "common/ui/ColorPanel.h"
+#include "common/ui/Gauge.h"
+#include "common/ui/SvgPicture.h"
+#include "common/ui/guard.h"
+#include "common/ui/qtext.h"
+#include "common/ui/sound.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QValidator>
+
+namespace kalkulin::drill {
+
+using namespace kalkulin::ui;
+
+template <class Operation> void TMenue::act(Operation operation) {
+    struct ShowAfter {
+        TMenue* window;
+        ~ShowAfter() { window->showView(); }
+    };
+    guarded([this, &operation] {
+        const ShowAfter after{this};
+        operation();
+    });
+}
+
+TMenue::TMenue(QWidget* host) : host_(host) {
+    setObjectName(QStringLiteral("TMenue"));
+    setWindowTitle(QStringLiteral("Zliczanki"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_QuitOnClose, false); // the main window ends the program, not the drill
+    buildControls();
+    buildMenu();
+
+    for (int digit = 0; digit <= 9; ++digit) onClick(key(digit), [this, digit] { KeyClick(digit); });
+    onClick(Cof, [this] { CofClick(); });
+    onClick(Nast, [this] { NastClick(); });
+    onClick(Sprawdz, [this] { SprawdzClick(); });
+    onClick(LCloseOcena, [this] { LCloseOcenaClick(); });
+    connect(Wynik, &QLineEdit::textEdited, this, &TMenue::WynikChange);
+    connect(Oautorze1, &QAction::triggered, this, &TMenue::Oautorze1Click);
+    connect(Wyjcie1, &QAction::triggered, this, &TMenue::Wyjcie1Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TMenue::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &TMenue::Timer2Timer);
+
+    showView();
+
+    // Digits and Backspace reach the drill whichever control has the focus.
+    installEventFilter(this);
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>()) control->installEventFilter(this);
+    centralWidget()->installEventFilter(this);
+}
+
+// --- events --------------------------------------------------------------------
+
+void TMenue::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TMenue::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+bool TMenue::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (FormKeyPress(key->key(), key->text(), key->modifiers())) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMenue::FormShow() {
+    if (QScreen* where = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(where->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    for (QAction* item : defaults_) item->setChecked(true);
+    act([this] { drill_.show(); });
+}
+
+void TMenue::FormClose() {
+    act([this] { drill_.leave(); });
+    if (host_) host_->show();
+}
+
+bool TMenue::FormKeyPress(int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter presses "Sprawdź" while it is enabled, else the button that has the focus.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* pressed = Sprawdz->isEnabled() ? Sprawdz : focused;
+        if (pressed && pressed->isEnabled() && pressed->isVisible()) pressed->click();
+        return true;
+    }
+    if (focusWidget() == Wynik) return false; // typing into the answer field itself
+    if (text.size() == 1 && text[0].isDigit() && text[0].unicode() < 128) {
+        KeyClick(text[0].digitValue());
+        return true;
+    }
+    if (key == Qt::Key_Backspace) {
+        CofClick();
+        return true;
+    }
+    return false;
+}
+
+void TMenue::MenuClick(const std::function<void(Drill&)>& choose) {
+    act([this, &choose] { choose(drill_); });
+}
+
+void TMenue::WynikChange(const QString& text) {
+    act([this, &text] { drill_.editAnswer(toStd(text)); });
+}
+
+void TMenue::KeyClick(int digit) {
+    act([this, digit] { drill_.keyDigit(digit); });
+}
+
+void TMenue::CofClick() {
+    act([this] { drill_.undo(); });
+}
+
+void TMenue::NastClick() {
+    act([this] { drill_.next(); });
+}
+
+void TMenue::SprawdzClick() {
+    act([this] { drill_.check(); });
+}
+
+void TMenue::LCloseOcenaClick() {
+    act([this] { drill_.closeGrade(); });
+}
+
+void TMenue::Timer1Timer() {
+    act([this] { drill_.tick(); });
+}
+
+void TMenue::Timer2Timer() {
+    act([this] { drill_.topGradeTick(); });
+}
+
+void TMenue::Oautorze1Click() {
+    if (about_) about_->exec();
+}
+
+void TMenue::Wyjcie1Click() { close(); }
+
+// --- the view ------------------------------------------------------------------
+
+void TMenue::showView() {
+    const ViewState& v = drill_.view();
+    Temat->setText(toQt(v.topic));
+    Pierwsza->setText(toQt(v.problem));
+    Label2->setText(toQt(v.feedback1));
+    Label5->setText(toQt(v.feedback2));
+    if (const QString answer = toQt(v.answer); Wynik->text() != answer) {
+        // A keyed answer may be longer than the three characters that can be typed.
+        const QValidator* typingLimit = Wynik->validator();
+        Wynik->setValidator(nullptr);
+        Wynik->setText(answer);
+        Wynik->setValidator(typingLimit);
+    }
+    Wynik->setEnabled(v.answerEnabled);
+    for (QPushButton* key : keys_) {
+        key->setEnabled(v.digitsEnabled);
+        key->setHidden(!v.digitsShown);
+    }
+    Sprawdz->setEnabled(v.checkEnabled);
+    Cof->setEnabled(v.undoEnabled);
+    Nast->setEnabled(v.nextEnabled); // last: when it loses the focus, the focus moves on to "Sprawdź"
+    Dob->setProgress(v.goodBar);
+    Zle->setProgress(v.badBar);
+    Cal->setProgress(v.totalBar);
+    ListwaCzas->setProgress(v.timeBar);
+    Panel2->setHidden(!v.statisticsShown);
+    Panel6->setHidden(!v.gradeShown);
+    Ocenki->setText(toQt(v.gradeText));
+    for (QAction* entry : settingsEntries_) entry->setEnabled(v.settingsEnabled);
+
+    if (drill_.questionTimerRunning() != Timer1->isActive())
+        drill_.questionTimerRunning() ? Timer1->start() : Timer1->stop();
+    if (drill_.topGradeTimerRunning() != Timer2->isActive())
+        drill_.topGradeTimerRunning() ? Timer2->start() : Timer2->stop();
+
+    const Requests requests = drill_.takeRequests();
+    if (requests.focusToNext) Nast->setFocus();
+    for (const std::string& sound : requests.sounds) playSound(toQt(sound));
+}
+
+} // namespace kalkulin::drill

@@ -1,0 +1,144 @@
+#pragma once
+// The drill "Zliczanki" without a window: its settings, its counters and timers,
+// and the view state — every text, number and flag the drill window shows. Each
+// operation is one thing the pupil or a timer does; the window calls it, then
+// shows the view and carries out the requests (focus, sounds, timers).
+#include "question.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kalkulin::drill {
+
+enum class Mode { Training, Competition };
+
+struct Settings {
+    Operation operation = Operation::Addition;
+    int level = 1;                    // school class I to III
+    Mode mode = Mode::Training;
+    std::int32_t questionCount = 10;  // 10, 20, 50 or 100 questions in a competition round
+    std::int32_t timePerQuestion = 10; // 5, 10 or 20 seconds
+    bool sound = true;
+    bool operator==(const Settings&) const = default;
+};
+
+struct Counters {
+    std::int32_t good = 0;  // answers judged right
+    std::int32_t bad = 0;   // answers judged wrong
+    std::int32_t asked = 0; // questions started in competition mode
+    bool operator==(const Counters&) const = default;
+};
+
+// What the window shows. The start values are those before the first showing.
+struct ViewState {
+    std::string topic;
+    std::string problem;
+    std::string feedback1; // the verdict
+    std::string feedback2; // the right answer, or a prompt
+    std::string answer;    // what the pupil has keyed
+    bool answerEnabled = false;
+    bool digitsShown = true;
+    bool digitsEnabled = true;
+    bool checkEnabled = false;
+    bool nextEnabled = true;
+    bool undoEnabled = false;
+    std::int32_t goodBar = 0; // bars in percent; the window clamps them to 0 to 100
+    std::int32_t badBar = 0;
+    std::int32_t totalBar = 0;
+    std::int32_t timeBar = 0;
+    bool statisticsShown = false;
+    bool gradeShown = false;
+    std::string gradeText = "Bardzo dobry";
+    bool settingsEnabled = true;
+    bool operator==(const ViewState&) const = default;
+};
+
+// The four sounds, by the names the player knows them.
+inline constexpr const char* kSoundRight = "Jaaa";
+inline constexpr const char* kSoundWrong = "Waaahaha";
+inline constexpr const char* kSoundOn = "Pop";
+inline constexpr const char* kSoundTopGrade = "Trąbka";
+
+// One-off requests of the operations since the last `takeRequests()`.
+struct Requests {
+    bool focusToNext = false;         // the keyboard focus to the "next" action
+    std::vector<std::string> sounds;  // to play, in order
+    bool operator==(const Requests&) const = default;
+};
+
+enum class Phase {
+    Waiting, // no question open: "next" and the settings are offered
+    Open,    // a question can be answered
+    Graded,  // a competition round is over and its grade is shown
+};
+
+class Drill {
+public:
+    Drill(RandomSource& random, const Clock& clock) : random_(&random), clock_(&clock) {}
+
+    // Where the next questions take their draws and their seeds from.
+    void useSources(RandomSource& random, const Clock& clock) {
+        random_ = &random;
+        clock_ = &clock;
+    }
+
+    // The window is shown: every setting back to its default, counters 0.
+    void show();
+    void chooseOperation(Operation operation);
+    void chooseLevel(int level);
+    void chooseMode(Mode mode);
+    void chooseQuestionCount(std::int32_t count);
+    void chooseTime(std::int32_t seconds);
+    void chooseSound(bool on);
+    void next();
+    void keyDigit(int digit);
+    void undo();
+    // Judges the answer. Throws the conversion failure for an answer that is not a
+    // whole number; what the check did before judging stays done.
+    void check();
+    void tick();
+    void topGradeTick();
+    void closeGrade();
+    // The pupil typed into the answer field itself.
+    void editAnswer(const std::string& text);
+    // The window is closed: both timers stop, so nothing runs behind the pupil's back.
+    void leave();
+
+    const ViewState& view() const { return view_; }
+    const Settings& settings() const { return settings_; }
+    const Counters& counters() const { return counters_; }
+    const Question& question() const { return question_; }
+    Phase phase() const { return phase_; }
+    std::int32_t secondsRemaining() const { return secondsRemaining_; }
+    bool questionTimerRunning() const { return questionTimer_; }
+    bool topGradeTimerRunning() const { return topGradeTimer_; }
+
+    Requests takeRequests();
+
+private:
+    void clearQuestionState();
+    void resetCounters();
+    void openQuestion();
+    void closeQuestion();
+    void judge();
+    void updateBars();
+    void grade();
+    void newRound();
+    void askNewQuestion();
+    void requestSound(const char* name);
+
+    RandomSource* random_;
+    const Clock* clock_;
+    Settings settings_;
+    Counters counters_;
+    Question question_;
+    ViewState view_;
+    Requests requests_;
+    Phase phase_ = Phase::Waiting;
+    std::int32_t secondsRemaining_ = 10;
+    bool questionTimer_ = false;
+    bool topGradeTimer_ = false;
+};
+
+} // namespace kalkulin::drill

@@ -1,0 +1,87 @@
+#include "question.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace kalkulin::drill {
+
+namespace {
+
+struct OperationTexts {
+    const char* topic;
+    const char* placeholder;
+    char sign;
+};
+
+OperationTexts textsOf(Operation operation) {
+    switch (operation) {
+    case Operation::Addition: return {"Temat: Dodawanie", "0+0", '+'};
+    case Operation::Subtraction: return {"Temat: Odejmowanie", "0-0", '-'};
+    case Operation::Multiplication: return {"Temat: Mnożenie", "0*0", '*'};
+    case Operation::Division: return {"Temat: Dzielenie", "0:0", ':'};
+    }
+    return {"", "", '?'};
+}
+
+// How x and y are drawn: R(range) + offset, first x, then y.
+struct DrawRule {
+    std::int32_t range;
+    std::int32_t xOffset;
+    std::int32_t yOffset;
+};
+
+DrawRule ruleOf(Operation operation, int level) {
+    const int row = level < 1 ? 0 : level > 3 ? 2 : level - 1;
+    if (operation == Operation::Addition || operation == Operation::Subtraction) {
+        constexpr std::int32_t ranges[] = {10, 50, 100};
+        return {ranges[row], 0, 0};
+    }
+    if (row == 2) return {7, 3, 4}; // factors, quotient 3 to 9; second factor, divisor 4 to 10
+    const std::int32_t range = row == 0 ? 4 : 7;
+    const std::int32_t offset = operation == Operation::Division ? 1 : 0; // never divide by 0
+    return {range, offset, offset};
+}
+
+} // namespace
+
+std::string topicText(Operation operation) { return textsOf(operation).topic; }
+
+std::string placeholder(Operation operation) { return textsOf(operation).placeholder; }
+
+std::uint32_t seedOf(TimeOfDay time) {
+    return static_cast<std::uint32_t>(((time.hour * 60 + time.minute) * 60 + time.second) * 1000 +
+                                      time.millisecond);
+}
+
+TimeOfDay SystemClock::now() const {
+    using namespace std::chrono;
+    const auto moment = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(moment);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto ms = duration_cast<milliseconds>(moment.time_since_epoch()).count() % 1000;
+    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms)};
+}
+
+std::int32_t StandardRandom::below(std::int32_t n) {
+    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
+}
+
+Question newQuestion(Operation operation, int level, RandomSource& random, const Clock& clock) {
+    random.seed(seedOf(clock.now()));
+    const DrawRule rule = ruleOf(operation, level);
+    const std::int32_t x = random.below(rule.range) + rule.xOffset;
+    const std::int32_t y = random.below(rule.range) + rule.yOffset;
+
+    Question q;
+    switch (operation) {
+    case Operation::Addition: q = {x, y, x + y, {}}; break;
+    case Operation::Subtraction: q = {x + y, y, x, {}}; break;
+    case Operation::Multiplication: q = {x, y, x * y, {}}; break;
+    case Operation::Division: q = {x * y, y, x, {}}; break;
+    }
+    q.text = std::to_string(q.a) + textsOf(operation).sign + std::to_string(q.b);
+    return q;
+}
+
+} // namespace kalkulin::drill

@@ -1,0 +1,389 @@
+// The drill window as the pupil uses it: opened from the main window, driven by
+// the menus, the keypad and the keyboard, timed, graded and left again.
+#include "kalkulin1/Naturalne.h"
+#include "kalkulin1/OAutorzeU.h"
+#include "kalkulin1/drill/Glowne.h"
+#include "kalkulin1/natural/ONwd.h"
+#include "kalkulin1/startup.h"
+#include "modal.h"
+#include "scripted.h"
+
+#include "common/ui/ColorButton.h"
+#include "common/ui/ColorPanel.h"
+#include "common/ui/Gauge.h"
+#include "common/ui/SvgPicture.h"
+#include "common/ui/sound.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+using namespace kalkulin;
+using namespace kalkulin::drill;
+using kalkulin::test::whenModal;
+
+class TestGlowne : public QObject {
+    Q_OBJECT
+    kalkulin1::Windows w;
+    TMenue* m = nullptr;
+    drill::test::ScriptedRandom random;
+    drill::test::FixedClock clock;
+
+    // The seven entries that are greyed while a grade is shown.
+    QList<QAction*> settingsEntries() const {
+        return {m->Dziaanie1->menuAction(), m->Poziom1->menuAction(), m->Tryb1->menuAction(),
+                m->Ilopyta1->menuAction(), m->Czas1->menuAction(),   m->Dwiki1->menuAction(),
+                m->Oautorze1};
+    }
+    bool keypad(bool shown, bool enabled) const {
+        for (int d = 0; d <= 9; ++d)
+            if (m->key(d)->isVisibleTo(m) != shown || m->key(d)->isEnabled() != enabled) return false;
+        return true;
+    }
+    // Keys typed wherever the keyboard focus is now.
+    void type(const QString& keys) {
+        for (QChar c : keys) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m,
+                                             c.toLatin1());
+    }
+    void press(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, key);
+    }
+    void answerOnKeypad(bool right) {
+        QTest::mouseClick(m->Nast, Qt::LeftButton);
+        for (QChar c : QString::number(m->drill().question().r + (right ? 0 : 1)))
+            QTest::mouseClick(m->key(c.digitValue()), Qt::LeftButton);
+        QTest::mouseClick(m->Sprawdz, Qt::LeftButton);
+    }
+    void playRound(int right) {
+        m->Zawody1->trigger();
+        for (int i = 0; i < 10; ++i) answerOnKeypad(i < right);
+    }
+
+private slots:
+    void initTestCase() {
+        w = kalkulin1::startUp();
+        m = w.menue;
+        m->drill().useSources(random, clock);
+        w.host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.host));
+    }
+
+    // Every test opens the drill afresh from the main window.
+    void init() {
+        if (m->isVisible()) m->close();
+        QVERIFY(w.host->isVisible());
+        QTest::mouseClick(w.host->Rachuj, Qt::LeftButton);
+        QVERIFY(m->isVisible());
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+    }
+
+    void firstShowing() {
+        QVERIFY(!w.host->isVisible());
+        QCOMPARE(m->windowTitle(), QStringLiteral("Zliczanki"));
+        QCOMPARE(m->centralWidget()->size(), QSize(424, 321));
+        QCOMPARE(m->Temat->text(), QStringLiteral("Temat: Dodawanie"));
+        QCOMPARE(m->Pierwsza->text(), QStringLiteral("0+0"));
+        QCOMPARE(m->Label2->text(), QString());
+        QCOMPARE(m->Label5->text(), QString());
+        QVERIFY(keypad(true, false));
+        QVERIFY(m->Nast->isEnabled());
+        QVERIFY(!m->Sprawdz->isEnabled());
+        QVERIFY(!m->Cof->isEnabled());
+        QCOMPARE(m->Wynik->text(), QString());
+        QVERIFY(!m->Wynik->isEnabled());
+        QVERIFY(!m->Panel2->isVisible());
+        QVERIFY(!m->Panel6->isVisible());
+        for (QAction* entry : settingsEntries()) QVERIFY(entry->isEnabled());
+        for (QAction* item :
+             {m->Dodawanie1, m->PoziomI1, m->Trening1, m->N10pyta1, m->N10sekund1, m->Zdwikiem1})
+            QVERIFY2(item->isChecked(), qPrintable(item->objectName()));
+        QCOMPARE(m->Ocenki->text(), QStringLiteral("Bardzo dobry"));
+        QVERIFY(!m->Timer1->isActive());
+        QVERIFY(!m->Timer2->isActive());
+        QCOMPARE(m->Timer1->interval(), 1000);
+        QCOMPARE(m->Timer2->interval(), 1000);
+    }
+
+    void controlsStandAtTheirPlaces() {
+        const std::pair<QWidget*, QRect> places[] = {
+            {m->Pierwsza, {38, 80, 97, 25}},  {m->Wynik, {156, 78, 65, 34}},
+            {m->Label2, {40, 128, 257, 23}},  {m->Label5, {40, 152, 257, 23}},
+            {m->P, {24, 192, 33, 33}},        {m->Pi, {160, 192, 33, 33}},
+            {m->Sz, {24, 226, 33, 33}},       {m->Z, {160, 226, 33, 33}},
+            {m->Cof, {200, 192, 81, 33}},     {m->Nast, {200, 232, 81, 57}},
+            {m->Sprawdz, {24, 264, 169, 25}}, {m->ListwaCzas, {24, 296, 257, 9}},
+            {m->Panel2, {328, 8, 73, 225}},   {m->Panel6, {288, 248, 121, 57}},
+            {m->Dob, {8, 8, 9, 161}},         {m->Zle, {32, 8, 9, 161}},
+            {m->Cal, {56, 8, 9, 161}},        {m->Ocenki, {8, 32, 105, 17}},
+        };
+        for (const auto& [control, where] : places) QCOMPARE(control->geometry(), where);
+        const char* captions[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        for (int d = 0; d <= 9; ++d) QCOMPARE(m->key(d)->text(), QLatin1String(captions[d]));
+        QCOMPARE(m->menuBar()->objectName(), QStringLiteral("MainMenu1"));
+        QStringList captionsOfTheBar;
+        for (QAction* entry : m->menuBar()->actions()) captionsOfTheBar << entry->text();
+        QCOMPARE(captionsOfTheBar, QStringList({"Działanie", "Poziom", "Tryb", "Ilość pytań", "Czas",
+                                                "Dźwięki", "O autorze", "Wyjście"}));
+        QVERIFY(m->menuBar()->sizeHint().width() <= m->width()); // every entry is in sight
+        QCOMPARE(m->frameGeometry().center(), m->screen()->availableGeometry().center());
+    }
+
+    void everyControlIsNamedForScreenReaders() {
+        for (int d = 0; d <= 9; ++d) QCOMPARE(m->key(d)->accessibleName(), QStringLiteral("Cyfra %1").arg(d));
+        for (QWidget* control : {static_cast<QWidget*>(m->Wynik), static_cast<QWidget*>(m->Cof),
+                                 static_cast<QWidget*>(m->Nast), static_cast<QWidget*>(m->Sprawdz),
+                                 static_cast<QWidget*>(m->LCloseOcena)})
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    }
+
+    void divisionTopicLosesItsFullStopWithTheFirstQuestion() {
+        m->Dzielenie1->trigger();
+        QCOMPARE(m->Temat->text(), QStringLiteral("Temat: Dzielenie."));
+        QCOMPARE(m->Pierwsza->text(), QStringLiteral("0:0"));
+        random.script = {2, 3};
+        QTest::mouseClick(m->Nast, Qt::LeftButton);
+        QCOMPARE(m->Temat->text(), QStringLiteral("Temat: Dzielenie"));
+        QCOMPARE(m->Pierwsza->text(), QStringLiteral("12:4"));
+    }
+
+    void timeChoicesPutTheirPlaceholder() {
+        m->Mnoenie1->trigger();
+        m->N5sekund1->trigger();
+        QCOMPARE(m->Pierwsza->text(), QStringLiteral("0+0"));
+        m->N20sekund1->trigger();
+        QCOMPARE(m->Pierwsza->text(), QStringLiteral("0"));
+        QVERIFY(m->N20sekund1->isChecked());
+        QVERIFY(!m->N10sekund1->isChecked());
+    }
+
+    void keyboardReachesTheAnswerWhereverTheFocusIs() {
+        m->PoziomIII1->trigger();
+        random.script = {40, 2};
+        QTest::mouseClick(m->Nast, Qt::LeftButton);
+        QCOMPARE(m->Pierwsza->text(), QStringLiteral("40+2"));
+        QVERIFY(QApplication::focusWidget() != m->Wynik);
+        type("42");
+        QCOMPARE(m->Wynik->text(), QStringLiteral("42"));
+        QVERIFY(m->Cof->isEnabled());
+        press(Qt::Key_Return);
+        QCOMPARE(m->Label2->text(), QStringLiteral("Dobrze !!!"));
+        QVERIFY(m->Nast->hasFocus());
+
+        press(Qt::Key_Return); // on "Następny": the next question
+        QCOMPARE(m->Label2->text(), QString());
+        QVERIFY(m->Sprawdz->isEnabled());
+        m->key(7)->setFocus();
+        type("13");
+        QCOMPARE(m->Wynik->text(), QStringLiteral("13"));
+        press(Qt::Key_Backspace);
+        QCOMPARE(m->Wynik->text(), QString()); // the whole answer
+        type("x");
+        QCOMPARE(m->Wynik->text(), QString());
+    }
+
+    void answerFieldTakesThreeTypedCharacters() {
+        QTest::mouseClick(m->Nast, Qt::LeftButton);
+        m->Wynik->setFocus();
+        QTest::keyClicks(m->Wynik, QStringLiteral("1a34"));
+        QCOMPARE(m->Wynik->text(), QStringLiteral("1a3"));
+        QCOMPARE(m->drill().view().answer, "1a3");
+        QVERIFY(!m->Cof->isEnabled()); // typing is not keying
+        QTest::keyClick(m->Wynik, Qt::Key_Backspace); // an edit key here, not "Cofnij"
+        QCOMPARE(m->Wynik->text(), QStringLiteral("1a"));
+        QCOMPARE(m->drill().view().answer, "1a");
+
+        // An answer keyed on the keypad is shown whole; typing cannot lengthen it.
+        for (int d : {2, 3, 4, 5}) QTest::mouseClick(m->key(d), Qt::LeftButton);
+        QCOMPARE(m->Wynik->text(), QStringLiteral("1a2345"));
+        m->Wynik->setFocus();
+        m->Wynik->end(false);
+        QTest::keyClick(m->Wynik, '6');
+        QCOMPARE(m->Wynik->text(), QStringLiteral("1a2345"));
+        QTest::keyClick(m->Wynik, Qt::Key_Backspace);
+        QCOMPARE(m->Wynik->text(), QStringLiteral("1a234"));
+    }
+
+    void emptyCheckAsksForAnAnswer() {
+        QTest::mouseClick(m->Nast, Qt::LeftButton);
+        QTest::mouseClick(m->Sprawdz, Qt::LeftButton);
+        QCOMPARE(m->Label5->text(), QStringLiteral("WPISZ WYNIK"));
+        QVERIFY(m->Sprawdz->isEnabled());
+    }
+
+    void answerThatIsNotAWholeNumberShowsTheErrorBox() {
+        QFETCH(QString, keys);
+        QFETCH(bool, onKeypad);
+        QTest::mouseClick(m->Nast, Qt::LeftButton);
+        if (onKeypad) {
+            for (QChar c : keys) QTest::mouseClick(m->key(c.digitValue()), Qt::LeftButton);
+        } else {
+            m->Wynik->setFocus();
+            QTest::keyClicks(m->Wynik, keys);
+        }
+        QString title, text;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        QTest::mouseClick(m->Sprawdz, Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Kalkulin 1"));
+        QCOMPARE(text, QStringLiteral("'%1' is not a valid integer value.").arg(keys));
+        QCOMPARE(m->Label2->text(), QString());
+        QVERIFY(!m->Nast->isEnabled());
+        QVERIFY(!m->Sprawdz->isEnabled());
+        QVERIFY(!m->Wynik->isEnabled());
+        QVERIFY(!m->Timer1->isActive());
+        m->PoziomI1->trigger();
+        QVERIFY(m->Nast->isEnabled());
+    }
+    void answerThatIsNotAWholeNumberShowsTheErrorBox_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("onKeypad");
+        QTest::newRow("letters typed") << "1a" << false;
+        QTest::newRow("too long for a whole number") << "9999999999" << true;
+    }
+
+    void levelChoiceDropsAnOpenQuestion() {
+        QTest::mouseClick(m->Nast, Qt::LeftButton);
+        m->PoziomII1->trigger();
+        QVERIFY(m->Nast->isEnabled());
+        QVERIFY(!m->Sprawdz->isEnabled());
+        QVERIFY(keypad(true, true));
+    }
+
+    void competitionShowsItsBarsAndTheGrade() {
+        playRound(10);
+        QVERIFY(m->Panel2->isVisible());
+        QCOMPARE(m->Dob->progress(), 100);
+        QCOMPARE(m->Cal->progress(), 100);
+        QCOMPARE(m->Zle->progress(), 0);
+        QVERIFY(m->Panel6->isVisible());
+        QCOMPARE(m->Ocenki->text(), QStringLiteral("Celujący"));
+        for (QAction* entry : settingsEntries()) QVERIFY(!entry->isEnabled());
+        QVERIFY(m->Wyjcie1->isEnabled());
+        QVERIFY(ui::soundLoaded(QStringLiteral("Jaaa")));
+        QVERIFY(m->Timer2->isActive());
+        QVERIFY(!ui::soundLoaded(QStringLiteral("Trąbka")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m->Timer2->isActive(), 1500); // one second after the grade
+        QVERIFY(ui::soundLoaded(QStringLiteral("Trąbka")));
+
+        QTest::mouseClick(m->LCloseOcena, Qt::LeftButton);
+        QVERIFY(!m->Panel6->isVisible());
+        for (QAction* entry : settingsEntries()) QVERIFY(entry->isEnabled());
+        QCOMPARE(m->Pierwsza->text(), QStringLiteral("0+0"));
+        QCOMPARE(m->Dob->progress(), 0);
+        QVERIFY(m->Nast->hasFocus());
+    }
+
+    void questionTimerFillsTheTimeBar() {
+        m->Zawody1->trigger();
+        m->N5sekund1->trigger();
+        QTest::mouseClick(m->Nast, Qt::LeftButton);
+        QVERIFY(m->Timer1->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(m->ListwaCzas->progress(), 20, 1500);
+        QTest::mouseClick(m->key(0), Qt::LeftButton);
+        QTest::mouseClick(m->Sprawdz, Qt::LeftButton);
+        QCOMPARE(m->ListwaCzas->progress(), 0);
+        QVERIFY(!m->Timer1->isActive());
+    }
+
+    void closingDuringAGradeStopsTheTimersAndReopensClean() {
+        playRound(10);
+        QVERIFY(m->Timer2->isActive());
+        QTest::mouseClick(m->Nast, Qt::LeftButton); // disabled: nothing happens
+        m->Wyjcie1->trigger();
+        QVERIFY(!m->isVisible());
+        QVERIFY(!m->Timer1->isActive());
+        QVERIFY(!m->Timer2->isActive());
+        QVERIFY(w.host->isVisible());
+
+        QTest::mouseClick(w.host->Rachuj, Qt::LeftButton);
+        QVERIFY(!m->Panel6->isVisible());
+        QVERIFY(!m->Panel2->isVisible());
+        for (QAction* entry : settingsEntries()) QVERIFY(entry->isEnabled());
+        for (QAction* item :
+             {m->Dodawanie1, m->PoziomI1, m->Trening1, m->N10pyta1, m->N10sekund1, m->Zdwikiem1})
+            QVERIFY2(item->isChecked(), qPrintable(item->objectName()));
+    }
+
+    void openQuestionStopsWhenTheWindowCloses() {
+        m->Zawody1->trigger();
+        QTest::mouseClick(m->Nast, Qt::LeftButton);
+        QVERIFY(m->Timer1->isActive());
+        m->close();
+        QVERIFY(!m->Timer1->isActive());
+    }
+
+    void leavingBringsBackTheHostWithNoModule() {
+        m->close();
+        QVERIFY(w.host->isVisible());
+        QTest::mouseClick(w.host->NwdBut, Qt::LeftButton);
+        QVERIFY(w.nwdz->isVisible());
+        QTest::mouseClick(w.host->Rachuj, Qt::LeftButton);
+        QVERIFY(m->isVisible());
+        QVERIFY(!w.host->isVisible());
+        QVERIFY(!w.nwdz->isVisible());
+
+        m->Wyjcie1->trigger();
+        QVERIFY(!m->isVisible());
+        QVERIFY(w.host->isVisible());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w.host) QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+        for (auto* launcher : w.host->launchers())
+            if (w.host->moduleOf(launcher) || launcher == w.host->Rachuj)
+                QVERIFY2(launcher->isEnabled(), qPrintable(launcher->objectName()));
+        QCOMPARE(w.host->currentModule(), w.nwdz);
+        QCOMPARE(w.host->currentLauncher(), w.host->RozklBut);
+    }
+
+    void helpContentsLeadToTheDrillPage() {
+        QFile contents(QStringLiteral(":/help/index.html"));
+        QVERIFY(contents.open(QIODevice::ReadOnly));
+        QVERIFY(contents.readAll().contains("<a href=\"zliczanki.html\">Zliczanki</a>"));
+        QFile page(QStringLiteral(":/help/zliczanki.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        for (const char* word : {"Dodawanie", "Klasa III", "Zawody", "Celujący", "WPISZ WYNIK"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+    }
+
+    void aboutWindowIsModalAndClosesWithOk() {
+        QString title;
+        QSize size;
+        QPoint centre;
+        QStringList texts;
+        bool modal = false;
+        whenModal([&](QWidget* shown) {
+            title = shown->windowTitle();
+            size = shown->size();
+            centre = shown->frameGeometry().center();
+            modal = shown->isModal();
+            for (QLabel* label : shown->findChildren<QLabel*>()) texts << label->text();
+            QTest::keyClick(shown, Qt::Key_Return); // "OK" is the default button
+        });
+        m->Oautorze1->trigger();
+        QCOMPARE(title, QStringLiteral("O programie "));
+        QCOMPARE(size, QSize(298, 213));
+        QCOMPARE(centre, m->screen()->availableGeometry().center());
+        QVERIFY(modal);
+        QVERIFY(texts.contains(QStringLiteral("Zliczanki")));
+        QVERIFY(texts.contains(QStringLiteral("Wersja 1.1")));
+        QVERIFY(texts.contains(QStringLiteral("Comments:")));
+        QVERIFY(!w.about->isVisible());
+        QCOMPARE(w.about->result(), int(QDialog::Accepted));
+        QCOMPARE(w.about->OKButton->geometry(), QRect(111, 180, 75, 25));
+    }
+};
+
+QTEST_MAIN(TestGlowne)
+#include "test_Glowne.moc"
