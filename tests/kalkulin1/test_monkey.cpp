@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 
@@ -84,6 +85,7 @@ class TestMonkey : public QObject {
     kalkulin1::Windows w;
     QTimer answerer;
     int modalsAnswered = 0;
+    QSet<QString> visited;
 
 private slots:
     void initTestCase() {
@@ -111,7 +113,7 @@ private slots:
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("monkey seed %u", seed);
         Monkey monkey(seed);
-        const int events = 3000;
+        const int events = 5000;
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < events && clock.elapsed() < 120000; ++i) {
@@ -121,6 +123,7 @@ private slots:
                 continue;
             }
             QWidget* window = monkey.pickFrom(windows);
+            visited.insert(window->objectName());
             switch (monkey.pick(9)) {
             case 0: { // a launcher
                 if (!w.host->isVisible()) break;
@@ -168,7 +171,10 @@ private slots:
             }
             if (i % 50 == 0) QTest::qWait(1);
         }
-        qInfo("modal windows answered: %d", modalsAnswered);
+        qInfo("modal windows answered: %d; windows driven: %s", modalsAnswered,
+              qPrintable(QStringList(visited.begin(), visited.end()).join(QLatin1Char(' '))));
+        // Every launcher's window, the drill's and the main window got events.
+        QVERIFY2(visited.size() >= 11, "the monkey did not reach every window");
     }
 
     void everyWindowIsStillUsable() {
