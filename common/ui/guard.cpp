@@ -4,14 +4,18 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace kalkulin::ui {
 
 void showErrorBox(const std::string& message) {
+    // The window the action ran in gets the keyboard back afterwards, as after a notice.
+    QPointer<QWidget> before = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    toQt(message) + QLatin1Char('.'), QMessageBox::Ok, QApplication::activeWindow());
+                    toQt(message) + QLatin1Char('.'), QMessageBox::Ok, before);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
+    if (before && before->isVisible()) before->activateWindow();
 }
 
 } // namespace kalkulin::ui

@@ -16,6 +16,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || forwarding_) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        // Tab moves the focus before it could be typed; it never reaches the filter.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         const QString typed = key->text();
         if (typed.size() != 1) return false;

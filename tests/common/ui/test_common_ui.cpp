@@ -136,6 +136,18 @@ private slots:
         QTest::keyClick(&field, Qt::Key_Backspace);
         QCOMPARE(field.text(), QStringLiteral("12"));
 
+        // Tab moves on even where the filter drops code 9.
+        QWidget form;
+        auto* first = new QLineEdit(&form);
+        auto* second = new QLineEdit(&form);
+        applyKeyFilter(first, digitKeyFilter2);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QTRY_VERIFY(second->hasFocus());
+
         QLineEdit upper;
         applyKeyFilter(&upper, [](int code) { return code >= 'a' && code <= 'z' ? code - 32 : code; });
         QTest::keyClicks(&upper, QStringLiteral("mcm1"));
