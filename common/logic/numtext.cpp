@@ -41,6 +41,12 @@ std::int32_t strToInt(std::string_view text) {
     throw Failure(invalidIntegerMessage(text));
 }
 
+std::int32_t digitsToInt(std::string_view text) {
+    for (char c : text)
+        if (!isDigit(c)) throw Failure(invalidIntegerMessage(text));
+    return strToInt(text);
+}
+
 std::string intToStr(std::int64_t value) { return std::to_string(value); }
 
 std::string floatToStr(Real v) {

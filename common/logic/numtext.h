@@ -17,6 +17,10 @@ namespace kalkulin {
 std::int32_t strToInt(std::string_view text);
 // The same test without the failure: the value, or nothing.
 std::optional<std::int32_t> tryStrToInt(std::string_view text);
+// The strict conversion for fields that hold a natural number: decimal digits
+// only. The key filters let nothing else in, so a sign, a blank or a letter came
+// by pasting and is refused with the conversion failure report.
+std::int32_t digitsToInt(std::string_view text);
 // The conversion failure report for a text.
 std::string invalidIntegerMessage(std::string_view text);
 

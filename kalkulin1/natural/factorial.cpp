@@ -1,6 +1,5 @@
 #include "factorial.h"
 
-#include "natural_text.h"
 
 #include "common/logic/numtext.h"
 
@@ -14,7 +13,7 @@ Real factorial(std::int32_t n) {
 
 Outcome<std::string> factorialAction(const std::string& text) {
     if (text.empty()) return Notice{kSilniaNotice};
-    const std::int32_t n = naturalFieldValue(text);
+    const std::int32_t n = digitsToInt(text);
     return text + "!=" + floatToStr(factorial(n));
 }
 

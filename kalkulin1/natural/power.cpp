@@ -1,6 +1,5 @@
 #include "power.h"
 
-#include "natural_text.h"
 
 #include "common/logic/numtext.h"
 
@@ -38,8 +37,8 @@ PowerLayout powerLayout(std::int32_t base, std::int32_t exponent, const std::opt
 
 Outcome<PowerLines> powerAction(const std::string& base, const std::string& exponent) {
     if (base.empty() || exponent.empty()) return Notice{kPotegaNotice};
-    const std::int32_t b = naturalFieldValue(base);
-    const std::int32_t e = naturalFieldValue(exponent);
+    const std::int32_t b = digitsToInt(base);
+    const std::int32_t e = digitsToInt(exponent);
     const std::optional<Real> value = power(b, e);
     const std::optional<std::string> text = value ? std::optional(floatToStr(*value)) : std::nullopt;
     return PowerLines{intToStr(b), intToStr(e), powerLayout(b, e, text)};

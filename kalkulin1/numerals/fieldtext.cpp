@@ -1,10 +1,5 @@
 #include "fieldtext.h"
 
-#include "common/logic/failure.h"
-#include "common/logic/numtext.h"
-
-#include <algorithm>
-
 namespace kalkulin::numerals {
 
 namespace {
@@ -33,12 +28,6 @@ std::vector<std::string_view> characters(std::string_view text) {
         i += length;
     }
     return result;
-}
-
-std::int32_t digitsToInt(std::string_view text) {
-    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digitsOnly) throw Failure(invalidIntegerMessage(text));
-    return strToInt(text);
 }
 
 } // namespace kalkulin::numerals

@@ -40,6 +40,19 @@ TEST(StrictIntegerConversion, ReportNamesTheWholeTextEvenPastANul) {
     }
 }
 
+TEST(DigitsOnlyConversion, RefusesSignsBlanksAndPrefixes) {
+    EXPECT_EQ(digitsToInt("007"), 7);
+    EXPECT_EQ(digitsToInt("2147483647"), 2147483647);
+    for (const char* text : {"+7", "-7", " 7", "0x1F", "", "2147483648"}) {
+        try {
+            digitsToInt(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.message(), std::string("'") + text + "' is not a valid integer value");
+        }
+    }
+}
+
 TEST(IntegerText, PlainDigits) {
     EXPECT_EQ(intToStr(0), "0");
     EXPECT_EQ(intToStr(-42), "-42");

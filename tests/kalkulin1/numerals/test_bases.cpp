@@ -178,13 +178,9 @@ TEST(ConvertNumber, ExactBeyondMachineWords) {
     EXPECT_EQ(convertAction("FFFFFFFFF", "016", "10"), (Outcome<std::string>{"68719476735"}));
 }
 
-TEST(FieldText, CharactersAndDigits) {
+TEST(FieldText, Characters) {
     EXPECT_EQ(characters("").size(), 0u);
     EXPECT_EQ(characters("A\xC4\x85" "B").size(), 3u);          // "AąB"
     EXPECT_EQ(characters("\xE2\x82\xAC").size(), 1u);          // "€"
     EXPECT_EQ(characters("\xC4" "A").size(), 2u);              // a broken sequence: byte by byte
-    EXPECT_EQ(digitsToInt("007"), 7);
-    EXPECT_EQ(digitsToInt("2147483647"), 2147483647);
-    EXPECT_THROW(digitsToInt("+7"), Failure);
-    EXPECT_THROW(digitsToInt("2147483648"), Failure);
 }
