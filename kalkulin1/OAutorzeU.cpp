@@ -15,8 +15,9 @@ namespace {
 QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint at) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
-    l->move(at);
-    l->adjustSize();
+    // A line reaches to the panel's right edge; measuring each text would load
+    // fonts at start-up for a box few pupils open.
+    l->setGeometry(at.x(), at.y(), parent->width() - at.x() - 4, 17);
     return l;
 }
 
@@ -47,12 +48,13 @@ TAboutBox::TAboutBox() {
     QFont title = font();
     title.setPixelSize(13);
     ProductName->setFont(title);
-    ProductName->setStyleSheet(QStringLiteral("color: navy;"));
-    ProductName->adjustSize();
+    QPalette navy = ProductName->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    ProductName->setPalette(navy);
 
     Version = label(Panel1, "Version", QStringLiteral("Wersja 1.1"), {88, 40});
     Comments = label(Panel1, "Comments", QStringLiteral("Comments:"), {8, 80});
-    const int creditsLeft = Comments->x() + Comments->width() + 8;
+    const int creditsLeft = 88; // in line with the title, right of "Comments:"
     label(Panel1, "Credits1", QStringLiteral("Ćwiczenia w rachowaniu"), {creditsLeft, 80});
     label(Panel1, "Credits2", QStringLiteral("dla uczniów klas I–III."), {creditsLeft, 96});
     label(Panel1, "Credits3", QStringLiteral("Dodawanie, odejmowanie, mnożenie i dzielenie"), {8, 120});

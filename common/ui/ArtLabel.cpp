@@ -1,6 +1,8 @@
 #include "ArtLabel.h"
 
-#include <QGraphicsDropShadowEffect>
+#include "controls.h"
+
+#include <QPainter>
 
 namespace kalkulin::ui {
 
@@ -15,11 +17,15 @@ ArtLabel::ArtLabel(const QString& caption, QWidget* parent, int pixelSize, const
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     setPalette(p);
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(1, 1);
-    shadow->setBlurRadius(2);
-    shadow->setColor(QColor(0, 0, 0, 110));
-    setGraphicsEffect(shadow);
+}
+
+void ArtLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(fittedFont(font(), text(), width() - 6));
+    p.setPen(QColor(0, 0, 0, 90));
+    p.drawText(rect().translated(1, 1), int(alignment()), text());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(rect(), int(alignment()), text());
 }
 
 } // namespace kalkulin::ui

@@ -2,6 +2,8 @@
 
 #include "controls.h"
 
+#include <QPainter>
+
 namespace kalkulin::ui {
 
 ColorButton::ColorButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
@@ -10,44 +12,50 @@ ColorButton::ColorButton(const QString& caption, QWidget* parent) : QPushButton(
     QFont f = font();
     f.setPixelSize(11);
     setFont(f);
-    restyle();
 }
 
 void ColorButton::setFaceColor(const QColor& face) {
     face_ = face;
-    restyle();
+    update();
 }
 
 void ColorButton::setTextColor(const QColor& text) {
     text_ = text;
-    restyle();
+    update();
 }
 
 void ColorButton::setBold(bool bold) {
     QFont f = font();
     f.setBold(bold);
     setFont(f);
-    fitCaption();
 }
 
-void ColorButton::resizeEvent(QResizeEvent* event) {
-    QPushButton::resizeEvent(event);
-    fitCaption();
-}
-
-void ColorButton::fitCaption() { fitFontToWidth(this, text(), width() - 4, 11); }
-
-void ColorButton::restyle() {
+void ColorButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, face_);
     const QColor light = face_.lighter(150);
     const QColor dark = face_.darker(200);
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
-                                 " border-top-color: %4; border-left-color: %4; padding: 0px; }"
-                                 "QPushButton:pressed { border-top-color: %3; border-left-color: %3;"
-                                 " border-bottom-color: %4; border-right-color: %4; }"
-                                 "QPushButton:disabled { color: %5; }"
-                                 "QPushButton:focus { border: 1px dashed %2; }")
-                      .arg(face_.name(), text_.name(), dark.name(), light.name(),
-                           face_.lightness() < 128 ? QStringLiteral("#a8a8a8") : face_.darker(160).name()));
+    const bool down = isDown() || isChecked();
+    if (!isFlat()) {
+        p.setPen(down ? dark : light);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(down ? light : dark);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+
+    QColor caption = text_;
+    if (!isEnabled()) caption = face_.lightness() < 128 ? QColor(168, 168, 168) : face_.darker(160);
+    p.setPen(caption);
+    p.setFont(fittedFont(font(), text(), width() - 4));
+    const QRect textRect = down ? r.translated(1, 1) : r;
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        p.setPen(QPen(text_, 1, Qt::DashLine));
+        p.drawRect(isFlat() ? r.adjusted(0, 0, -1, -1) : r.adjusted(2, 2, -3, -3));
+    }
 }
 
 } // namespace kalkulin::ui

@@ -16,12 +16,14 @@ public:
     void setTextColor(const QColor& text);
     void setBold(bool bold);
 
+    QColor faceColor() const { return face_; }
+
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // Painted by hand, the caption shrunk to fit: a style sheet per button would
+    // cost start-up time.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void restyle();
-    void fitCaption();
 
     QColor face_{192, 192, 192};
     QColor text_{Qt::black};

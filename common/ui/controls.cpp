@@ -9,20 +9,18 @@
 
 namespace kalkulin::ui {
 
-void fitFontToWidth(QWidget* widget, const QString& text, int width, int largest) {
-    QFont f = widget->font();
-    for (int size = largest; size >= 7; --size) {
-        f.setPixelSize(size);
-        if (QFontMetrics(f).horizontalAdvance(text) <= width) break;
+QFont fittedFont(QFont font, const QString& text, int width) {
+    for (int size = font.pixelSize(); size > 7; --size) {
+        if (QFontMetrics(font).horizontalAdvance(text) <= width) break;
+        font.setPixelSize(size - 1);
     }
-    widget->setFont(f);
+    return font;
 }
 
 ArtLabel* makeTitle(QWidget* window, const QString& caption) {
     auto* title = new ArtLabel(caption, window, 15, QColor(128, 0, 0));
     title->setObjectName(QStringLiteral("ArtLabel1"));
     title->setGeometry(4, 8, window->width() - 8, 26);
-    fitFontToWidth(title, caption, title->width() - 6, 15);
     return title;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The controls every module window is made of, in the programs' common look:
 // each is named (objectName) for the tests and (accessibleName) for screen readers.
+#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -17,8 +18,9 @@ class FloatEdit;
 inline constexpr QSize kModuleSize1{279, 203}; // module windows of Kalkulin 1
 inline constexpr QSize kModuleSize2{282, 206}; // module windows of Kalkulin 2
 
-// Sets the largest font pixel size up to `largest` at which `text` fits `width`.
-void fitFontToWidth(QWidget* widget, const QString& text, int width, int largest);
+// `font` at the largest pixel size, not above its own, at which `text` fits
+// `width`. Measured only when drawn, so building a window loads no fonts.
+QFont fittedFont(QFont font, const QString& text, int width);
 
 // The window's title across its top.
 ArtLabel* makeTitle(QWidget* window, const QString& caption);

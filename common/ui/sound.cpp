@@ -1,21 +1,42 @@
 #include "sound.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QHash>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QDir>
+#include <QLibrary>
 
 namespace kalkulin::ui {
 
 namespace {
 
-// The loaded sounds, owned by the application object. A name that was asked for
-// but has no resource maps to a null pointer, so it is looked up only once.
-QHash<QString, QPointer<QSoundEffect>>& loaded() {
-    static QHash<QString, QPointer<QSoundEffect>> effects;
-    return effects;
+using Play = void (*)(const QString&);
+using Loaded = bool (*)(const QString&);
+
+struct Player {
+    Play play = nullptr;
+    Loaded loaded = nullptr;
+};
+
+// The player module, looked for beside the installed program and in the build
+// tree; without it the programs are silent.
+const Player& player() {
+    static const Player found = [] {
+        Player p;
+        const QString here = QCoreApplication::applicationDirPath();
+        const QStringList places = {
+            QDir(here).filePath(QStringLiteral(KALKULIN_SOUND_MODULE_RELATIVE)),
+            QStringLiteral(KALKULIN_SOUND_MODULE_BUILT),
+        };
+        for (const QString& place : places) {
+            QLibrary module(place);
+            if (!module.load()) continue;
+            p.play = reinterpret_cast<Play>(module.resolve("kalkulinPlaySound"));
+            p.loaded = reinterpret_cast<Loaded>(module.resolve("kalkulinSoundLoaded"));
+            if (p.play && p.loaded) break;
+            p = {};
+        }
+        return p;
+    }();
+    return found;
 }
 
 } // namespace
@@ -28,26 +49,11 @@ QString soundResource(const QString& name) {
 }
 
 bool soundLoaded(const QString& name) {
-    const auto found = loaded().constFind(name);
-    return found != loaded().constEnd() && !found->isNull();
+    return QCoreApplication::instance() && player().loaded && player().loaded(soundResource(name));
 }
 
 void playSound(const QString& name) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
-    auto found = loaded().find(name);
-    if (found == loaded().end()) {
-        const QString resource = soundResource(name);
-        QSoundEffect* effect = nullptr;
-        if (QFile::exists(resource)) {
-            // Decoding happens in the background; a sound asked for while it is still
-            // loading starts as soon as it is ready.
-            effect = new QSoundEffect(app);
-            effect->setSource(QUrl(QStringLiteral("qrc") + resource));
-        }
-        found = loaded().insert(name, effect);
-    }
-    if (QSoundEffect* effect = *found) effect->play();
+    if (QCoreApplication::instance() && player().play) player().play(soundResource(name));
 }
 
 } // namespace kalkulin::ui

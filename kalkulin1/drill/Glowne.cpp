@@ -71,6 +71,7 @@ TMenue::TMenue(QWidget* host) : host_(host) {
 // --- events --------------------------------------------------------------------
 
 void TMenue::showEvent(QShowEvent* event) {
+    applyFontsOnShow();
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) FormShow();
 }

@@ -78,6 +78,7 @@ protected:
 
 private:
     void FormShow();
+    void applyFontsOnShow();
     void FormClose();
     bool FormKeyPress(int key, const QString& text, Qt::KeyboardModifiers modifiers);
     void KeyClick(int digit);

@@ -1,6 +1,7 @@
 // The controls of the drill window at their places, its menu bar and its pictures.
 #include "Glowne.h"
 
+#include "common/ui/ColorButton.h"
 #include "common/ui/ColorPanel.h"
 #include "common/ui/Gauge.h"
 #include "common/ui/SvgPicture.h"
@@ -35,6 +36,12 @@ QFont pixelFont(int size, bool bold, const QString& family = QString()) {
     return f;
 }
 
+// Fonts are put on the controls when the drill is first shown: resolving them
+// costs start-up time, and many pupils never open the drill.
+const char* const kFontOnShow = "kalkulinFontOnShow";
+
+void setFontOnShow(QWidget* w, const QFont& font) { w->setProperty(kFontOnShow, font); }
+
 // The colour of an enabled control; a disabled one keeps the style's grey.
 void colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     QPalette p = w->palette();
@@ -48,7 +55,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(where);
-    l->setFont(font);
+    setFontOnShow(l, font);
     l->setAlignment(align);
     colour(l, QPalette::WindowText, ink);
     return l;
@@ -59,7 +66,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(where);
-    b->setFont(pixelFont(12, true));
+    setFontOnShow(b, pixelFont(12, true));
     b->setAutoDefault(false);
     b->setAccessibleName(spoken);
     colour(b, QPalette::ButtonText, kNavy);
@@ -116,7 +123,7 @@ void TMenue::buildControls() {
     Wynik = new QLineEdit(client);
     Wynik->setObjectName(QStringLiteral("Wynik"));
     Wynik->setGeometry(156, 78, 65, 34);
-    Wynik->setFont(problem);
+    setFontOnShow(Wynik, problem);
     Wynik->setValidator(new TypingLimit(Wynik));
     Wynik->setAccessibleName(QStringLiteral("Twoja odpowiedź"));
     colour(Wynik, QPalette::Base, kSilver);
@@ -165,7 +172,7 @@ void TMenue::buildKeypad(QWidget* client) {
         const QString digit = QString::number(k.digit);
         QPushButton* key =
             makeButton(client, k.name, digit, {k.left, k.top, 33, 33}, QStringLiteral("Cyfra ") + digit);
-        key->setFont(pixelFont(14, true));
+        setFontOnShow(key, pixelFont(14, true));
         keys_[static_cast<std::size_t>(k.digit)] = key;
     }
     P = key(1), D = key(2), T = key(3), Cz = key(4), Pi = key(5);
@@ -212,20 +219,23 @@ void TMenue::buildPanels(QWidget* client) {
     Ocenki = makeLabel(Panel6, "Ocenki", QString(), {8, 32, 105, 17}, Qt::red, pixelFont(13, true),
                        Qt::AlignCenter);
     Ocenki->setAccessibleName(QStringLiteral("Ocena"));
-    LCloseOcena = new QPushButton(QStringLiteral("[X]"), Panel6);
-    LCloseOcena->setObjectName(QStringLiteral("LCloseOcena"));
-    LCloseOcena->setGeometry(100, 4, 18, 16);
-    LCloseOcena->setFlat(true);
-    LCloseOcena->setCursor(Qt::PointingHandCursor);
-    LCloseOcena->setAccessibleName(QStringLiteral("Zamknij ocenę"));
-    LCloseOcena->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; color: navy;"
-                                              " font: bold 11px; } QPushButton:focus { color: red; }"));
+    auto* close = new ui::ColorButton(QStringLiteral("[X]"), Panel6);
+    close->setObjectName(QStringLiteral("LCloseOcena"));
+    close->setFaceColor(Panel6->palette().color(QPalette::Window));
+    close->setTextColor(kNavy);
+    close->setBold(true);
+    close->setFlat(true);
+    close->setFocusPolicy(Qt::StrongFocus);
+    close->setGeometry(100, 4, 18, 16);
+    close->setCursor(Qt::PointingHandCursor);
+    close->setAccessibleName(QStringLiteral("Zamknij ocenę"));
+    LCloseOcena = close;
 }
 
 void TMenue::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    bar->setFont(pixelFont(11, false)); // all eight entries fit in one row
+    setFontOnShow(bar, pixelFont(11, false)); // all eight entries fit in one row
     bar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
     struct Item {
         QAction** field;
@@ -299,6 +309,15 @@ void TMenue::buildMenu() {
     settingsEntries_[6] = Oautorze1;
     Wyjcie1 = bar->addAction(QStringLiteral("Wyjście"));
     Wyjcie1->setObjectName(QStringLiteral("Wyjcie1"));
+}
+
+void TMenue::applyFontsOnShow() {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QVariant font = w->property(kFontOnShow);
+        if (!font.isValid()) continue;
+        w->setFont(font.value<QFont>());
+        w->setProperty(kFontOnShow, QVariant());
+    }
 }
 
 } // namespace kalkulin::drill

@@ -7,6 +7,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 (cd "$prefix" && find . -type f | sort)
+test -n "$(find "$prefix" -path '*/kalkulin/libkalkulin_sound.so')"
 for id in pl.kalkulin.Kalkulin1; do
     test -x "$prefix/bin/kalkulin${id#pl.kalkulin.Kalkulin}"
     test -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
