@@ -4,6 +4,13 @@
 #include "kalkulin1/natural/ONwd.h"
 #include "kalkulin1/natural/OPotenga.h"
 #include "kalkulin1/natural/OSilnia.h"
+#include "kalkulin1/natural/ORozklad.h"
+#include "kalkulin1/natural/OLBlizn.h"
+#include "kalkulin1/natural/OLPierw.h"
+#include "kalkulin1/natural/RangeWindow.h"
+#include "kalkulin1/numerals/ORzym.h"
+#include "kalkulin1/numerals/USystemy.h"
+#include "kalkulin1/drill/Glowne.h"
 #include "kalkulin1/startup.h"
 
 #include "common/ui/ColorButton.h"
@@ -11,7 +18,10 @@
 #include "common/ui/StopP.h"
 
 #include <QApplication>
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QDir>
 #include <QPainter>
 #include <QTimer>
@@ -37,6 +47,15 @@ void saveScene(kalkulin1::TONaturalne* host, QWidget* module, QWidget* stop, con
     if (stop) p.drawPixmap(stop->pos() - scene.topLeft(), stop->grab());
     p.end();
     picture.save(folder + QLatin1Char('/') + name);
+}
+
+// The drill's question "a op b" answered right, or off by one.
+QString answer(const QString& question, bool right) {
+    const auto m = QRegularExpression(QStringLiteral("(\\d+)\\s*([-+*:])\\s*(\\d+)")).match(question);
+    const int a = m.captured(1).toInt(), b = m.captured(3).toInt();
+    const QChar op = m.captured(2).at(0);
+    const int r = op == '+' ? a + b : op == '-' ? a - b : op == '*' ? a * b : (b ? a / b : 0);
+    return QString::number(right ? r : r + 1);
 }
 
 } // namespace
@@ -65,6 +84,48 @@ int main(int argc, char* argv[]) {
     w.silnia->Liczba->setText(QStringLiteral("999"));
     w.silnia->Badaj->click();
     save(w.silnia, QStringLiteral("kalkulin1-silnia.png"));
+
+    w.host->RozklBut->click();
+    w.rozklad->Liczba->setText(QStringLiteral("360"));
+    w.rozklad->Badaj->click();
+    save(w.rozklad, QStringLiteral("kalkulin1-rozklad.png"));
+
+    w.host->PierwBut->click();
+    w.pierwsze->ZLewy->setText(QStringLiteral("2"));
+    w.pierwsze->ZPrawy->setText(QStringLiteral("100"));
+    w.pierwsze->Badaj->click();
+    save(w.pierwsze, QStringLiteral("kalkulin1-pierwsze.png"));
+
+    w.host->BliznBut->click();
+    w.blizn->ZLewy->setText(QStringLiteral("2"));
+    w.blizn->ZPrawy->setText(QStringLiteral("1002"));
+    w.blizn->Badaj->click();
+    save(w.blizn, QStringLiteral("kalkulin1-blizniacze.png"));
+
+    w.host->RzymBut->click();
+    w.rzym->ENaRzym->setText(QStringLiteral("1994"));
+    w.rzym->Badaj->click();
+    save(w.rzym, QStringLiteral("kalkulin1-rzymski.png"));
+
+    w.host->BinarBut->click();
+    w.systemy->EDana->setText(QStringLiteral("255"));
+    w.systemy->EPodst->setText(QStringLiteral("10"));
+    w.systemy->EPodst2->setText(QStringLiteral("16"));
+    w.systemy->BadajS->click();
+    save(w.systemy, QStringLiteral("kalkulin1-systemy.png"));
+
+    // The drill: a competition of ten questions, eight answered right.
+    w.host->Rachuj->click();
+    w.menue->Zawody1->trigger();
+    w.menue->N10pyta1->trigger();
+    for (int i = 0; i < 10; ++i) {
+        w.menue->Nast->click();
+        for (QChar digit : answer(w.menue->Pierwsza->text(), i % 5 != 2))
+            if (digit.isDigit()) w.menue->key(digit.digitValue())->click();
+        w.menue->Sprawdz->click();
+    }
+    save(w.menue, QStringLiteral("kalkulin1-zliczanki.png"));
+    w.menue->close();
 
     // The notice for an empty field, pictured while it is open.
     w.host->NwdBut->click();
