@@ -26,7 +26,7 @@
 
 using namespace kalkulin;
 using namespace kalkulin::drill;
-using kalkulin::test::whenModal;
+using namespace kalkulin::test;
 
 class TestGlowne : public QObject {
     Q_OBJECT
@@ -227,17 +227,11 @@ private slots:
             m->Wynik->setFocus();
             QTest::keyClicks(m->Wynik, keys);
         }
-        QString title, text;
-        whenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
+        const ErrorBoxSeen box = errorBoxOf([&] {
+            QTest::mouseClick(m->Sprawdz, Qt::LeftButton);
         });
-        QTest::mouseClick(m->Sprawdz, Qt::LeftButton);
-        QCOMPARE(title, QStringLiteral("Kalkulin 1"));
-        QCOMPARE(text, QStringLiteral("'%1' is not a valid integer value.").arg(keys));
+        QCOMPARE(box.title, QStringLiteral("Kalkulin 1"));
+        QCOMPARE(box.text, QStringLiteral("'%1' is not a valid integer value.").arg(keys));
         QCOMPARE(m->Label2->text(), QString());
         QVERIFY(!m->Nast->isEnabled());
         QVERIFY(!m->Sprawdz->isEnabled());

@@ -14,7 +14,7 @@
 #include <QtTest>
 
 using namespace kalkulin;
-using kalkulin::test::whenModal;
+using namespace kalkulin::test;
 
 class TestONwd : public QObject {
     Q_OBJECT
@@ -101,30 +101,18 @@ private slots:
     }
 
     void zeroGivesTheNotice() {
-        QString shownStatus;
-        whenModal([&](QWidget*) {
-            shownStatus = w.host->statusText();
-            QTest::mouseClick(w.stop->ColorButton1, Qt::LeftButton);
-        });
-        compute("00", "5");
-        QCOMPARE(shownStatus, QStringLiteral("Wpisz liczby większe od 0"));
+        QCOMPARE(noticeOf(w.host, [&] { compute("00", "5"); }), QStringLiteral("Wpisz liczby większe od 0"));
     }
 
     void pastedTextGivesTheErrorBox() {
         compute("12", "18");
-        QString title, text;
-        whenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            QCOMPARE(box->icon(), QMessageBox::Critical);
-            box->accept();
+        const ErrorBoxSeen box = errorBoxOf([&] {
+            nwd->Liczb1->setText(QStringLiteral("12a")); // pasting bypasses the key filter
+            QTest::mouseClick(nwd->Badaj, Qt::LeftButton);
         });
-        nwd->Liczb1->setText(QStringLiteral("12a")); // pasting bypasses the key filter
-        QTest::mouseClick(nwd->Badaj, Qt::LeftButton);
-        QCOMPARE(title, QStringLiteral("Kalkulin 1"));
-        QCOMPARE(text, QStringLiteral("'12a' is not a valid integer value."));
+        QCOMPARE(box.title, QStringLiteral("Kalkulin 1"));
+        QCOMPARE(box.text, QStringLiteral("'12a' is not a valid integer value."));
+        QVERIFY(box.critical);
         QCOMPARE(nwd->Wynik->text(), QStringLiteral("NWD(12,18)=6"));
         QCOMPARE(w.host->statusText(), QString());
     }

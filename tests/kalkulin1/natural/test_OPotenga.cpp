@@ -20,7 +20,7 @@
 #include <QtTest>
 
 using namespace kalkulin;
-using kalkulin::test::whenModal;
+using namespace kalkulin::test;
 
 class TestOPotenga : public QObject {
     Q_OBJECT
@@ -114,17 +114,8 @@ private slots:
 
     void emptyTextGivesTheNoticeAndKeepsTheResult() {
         compute("2", "10");
-        QStringList statusWhileShown;
-        const auto answer = [&](QWidget* modal) {
-            QCOMPARE(modal->objectName(), QStringLiteral("TStop"));
-            statusWhileShown << w.host->statusText();
-            QTest::mouseClick(w.stop->ColorButton1, Qt::LeftButton);
-        };
-        whenModal(answer);
-        compute("2", "");
-        whenModal(answer);
-        compute("", "3");
-        QCOMPARE(statusWhileShown, QStringList({"Wpisz poprawnie liczby!", "Wpisz poprawnie liczby!"}));
+        QCOMPARE(noticeOf(w.host, [&] { compute("2", ""); }), QStringLiteral("Wpisz poprawnie liczby!"));
+        QCOMPARE(noticeOf(w.host, [&] { compute("", "3"); }), QStringLiteral("Wpisz poprawnie liczby!"));
         QCOMPARE(w.host->statusText(), QString());
         QCOMPARE(labels(), QStringList({"2", "10", "=1024"}));
         QCOMPARE(pot->tPodst->x(), 83);
@@ -144,19 +135,13 @@ private slots:
         QFETCH(QString, exponent);
         QFETCH(QString, message);
         compute("2", "10");
-        QString title, text;
-        whenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
+        const ErrorBoxSeen box = errorBoxOf([&] {
+            paste(pot->Podst, base);
+            paste(pot->Wykl, exponent);
+            QTest::mouseClick(pot->Badaj, Qt::LeftButton);
         });
-        paste(pot->Podst, base);
-        paste(pot->Wykl, exponent);
-        QTest::mouseClick(pot->Badaj, Qt::LeftButton);
-        QCOMPARE(title, QStringLiteral("Kalkulin 1"));
-        QCOMPARE(text, message);
+        QCOMPARE(box.title, QStringLiteral("Kalkulin 1"));
+        QCOMPARE(box.text, message);
         QCOMPARE(labels(), QStringList({"2", "10", "=1024"}));
         QCOMPARE(w.host->statusText(), QString());
         compute("3", "2"); // the window goes on working

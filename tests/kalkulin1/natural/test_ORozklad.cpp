@@ -20,9 +20,7 @@
 #include <QtTest>
 
 using namespace kalkulin;
-using kalkulin::test::climbTo;
-using kalkulin::test::GaugeWatch;
-using kalkulin::test::whenModal;
+using namespace kalkulin::test;
 
 class TestORozklad : public QObject {
     Q_OBJECT
@@ -150,18 +148,12 @@ class TestORozklad : public QObject {
 
     void pastedTextGivesTheErrorBoxAndTheWindowGoesOn() {
         factorise(QStringLiteral("12"));
-        QString title, text;
-        whenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
+        const ErrorBoxSeen box = errorBoxOf([&] {
+            rozklad->Liczba->setText(QStringLiteral("12a")); // pasting bypasses the key filter
+            QTest::mouseClick(rozklad->Badaj, Qt::LeftButton);
         });
-        rozklad->Liczba->setText(QStringLiteral("12a")); // pasting bypasses the key filter
-        QTest::mouseClick(rozklad->Badaj, Qt::LeftButton);
-        QCOMPARE(title, QStringLiteral("Kalkulin 1"));
-        QCOMPARE(text, QStringLiteral("'12a' is not a valid integer value."));
+        QCOMPARE(box.title, QStringLiteral("Kalkulin 1"));
+        QCOMPARE(box.text, QStringLiteral("'12a' is not a valid integer value."));
         QCOMPARE(rozklad->Wynik->text(), QString());
         QCOMPARE(rozklad->Tempo->progress(), 0);
         QCOMPARE(w.host->statusText(), QString());

@@ -17,7 +17,7 @@
 #include <QtTest>
 
 using namespace kalkulin;
-using kalkulin::test::whenModal;
+using namespace kalkulin::test;
 
 class TestOSilnia : public QObject {
     Q_OBJECT
@@ -81,14 +81,7 @@ private slots:
 
     void emptyFieldGivesTheNoticeAndKeepsTheResult() {
         compute("3");
-        QString statusWhileShown;
-        whenModal([&](QWidget* modal) {
-            QCOMPARE(modal->objectName(), QStringLiteral("TStop"));
-            statusWhileShown = w.host->statusText();
-            QTest::mouseClick(w.stop->ColorButton1, Qt::LeftButton);
-        });
-        compute("");
-        QCOMPARE(statusWhileShown, QStringLiteral("Wpisz poprawnie liczbę naturalną!"));
+        QCOMPARE(noticeOf(w.host, [&] { compute(""); }), QStringLiteral("Wpisz poprawnie liczbę naturalną!"));
         QCOMPARE(w.host->statusText(), QString());
         QCOMPARE(sil->Wynik->text(), QStringLiteral("3!=6"));
     }
@@ -104,20 +97,14 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, message);
         compute("3");
-        QString title, text;
-        whenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
+        const ErrorBoxSeen box = errorBoxOf([&] {
+            sil->Liczba->clear();
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(sil->Liczba, Qt::Key_V, Qt::ControlModifier);
+            QTest::mouseClick(sil->Badaj, Qt::LeftButton);
         });
-        sil->Liczba->clear();
-        QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(sil->Liczba, Qt::Key_V, Qt::ControlModifier);
-        QTest::mouseClick(sil->Badaj, Qt::LeftButton);
-        QCOMPARE(title, QStringLiteral("Kalkulin 1"));
-        QCOMPARE(text, message);
+        QCOMPARE(box.title, QStringLiteral("Kalkulin 1"));
+        QCOMPARE(box.text, message);
         QCOMPARE(sil->Wynik->text(), QStringLiteral("3!=6"));
         compute("4"); // the window goes on working
         QCOMPARE(sil->Wynik->text(), QStringLiteral("4!=24"));

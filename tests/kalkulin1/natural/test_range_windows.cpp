@@ -26,9 +26,7 @@
 
 using namespace kalkulin;
 using kalkulin::natural::RangeWindow;
-using kalkulin::test::climbTo;
-using kalkulin::test::GaugeWatch;
-using kalkulin::test::whenModal;
+using namespace kalkulin::test;
 
 class TestRangeWindows : public QObject {
     Q_OBJECT
@@ -244,18 +242,12 @@ class TestRangeWindows : public QObject {
         QFETCH(QString, name);
         RangeWindow* win = open(name);
         search(win, QStringLiteral("2"), QStringLiteral("30"));
-        QString title, text;
-        whenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
+        const ErrorBoxSeen box = errorBoxOf([&] {
+            win->ZPrawy->setText(QStringLiteral("3O")); // a letter O pasted for a zero
+            QTest::mouseClick(win->Badaj, Qt::LeftButton);
         });
-        win->ZPrawy->setText(QStringLiteral("3O")); // a letter O pasted for a zero
-        QTest::mouseClick(win->Badaj, Qt::LeftButton);
-        QCOMPARE(title, QStringLiteral("Kalkulin 1"));
-        QCOMPARE(text, QStringLiteral("'3O' is not a valid integer value."));
+        QCOMPARE(box.title, QStringLiteral("Kalkulin 1"));
+        QCOMPARE(box.text, QStringLiteral("'3O' is not a valid integer value."));
         QCOMPARE(win->lines(), QStringList());
         QCOMPARE(win->Tempo->progress(), 0);
 

@@ -16,7 +16,7 @@
 
 using namespace kalkulin;
 using kalkulin::numerals::TForm1;
-using kalkulin::test::whenModal;
+using namespace kalkulin::test;
 
 class TestORzym : public QObject {
     Q_OBJECT
@@ -28,22 +28,17 @@ class TestORzym : public QObject {
         QTest::keyClicks(field, keys);
     }
     // The error box's text, answered with OK.
-    QString errorBoxOf(const std::function<void()>& action) {
-        QString text;
-        whenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            QCOMPARE(box->windowTitle(), QStringLiteral("Kalkulin 1"));
-            QCOMPARE(box->icon(), QMessageBox::Critical);
-            text = box->text();
-            box->accept();
-        });
-        action();
+    QString errorTextOf(const std::function<void()>& action) {
+        const ErrorBoxSeen box = kalkulin::test::errorBoxOf(action);
+        [&] {
+            QCOMPARE(box.title, QStringLiteral("Kalkulin 1"));
+            QVERIFY(box.critical);
+        }();
         // Offscreen there is no window manager to give the activation back after
         // the box; a desktop gives it back to the window the box belonged to.
         rzym->activateWindow();
         [&] { QTRY_VERIFY(rzym->isActiveWindow()); }();
-        return text;
+        return box.text;
     }
     void expectToRomanMode() {
         QCOMPARE(rzym->mode(), TForm1::Mode::ToRoman);
@@ -130,7 +125,7 @@ private slots:
         rzym->ENaDz->setText(QStringLiteral("IV"));
         rzym->ENaRzym->clear();
         w.host->setStatusText(QStringLiteral("bez zmian"));
-        const QString text = errorBoxOf([&] { QTest::mouseClick(rzym->Badaj, Qt::LeftButton); });
+        const QString text = errorTextOf([&] { QTest::mouseClick(rzym->Badaj, Qt::LeftButton); });
         QCOMPARE(text, QStringLiteral("'' is not a valid integer value."));
         QCOMPARE(rzym->Komentarz->text(), QString()); // emptied before the conversion failed
         QCOMPARE(rzym->ENaDz->text(), QStringLiteral("IV"));
@@ -148,7 +143,7 @@ private slots:
         QFETCH(QString, pasted);
         rzym->ENaDz->clear();
         rzym->ENaRzym->setText(pasted); // pasting bypasses the key filter
-        const QString text = errorBoxOf([&] { QTest::mouseClick(rzym->Badaj, Qt::LeftButton); });
+        const QString text = errorTextOf([&] { QTest::mouseClick(rzym->Badaj, Qt::LeftButton); });
         QCOMPARE(text, QStringLiteral("'%1' is not a valid integer value.").arg(pasted));
         QCOMPARE(rzym->ENaDz->text(), QString());
     }

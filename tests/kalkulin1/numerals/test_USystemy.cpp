@@ -17,7 +17,7 @@
 #include <QtTest>
 
 using namespace kalkulin;
-using kalkulin::test::whenModal;
+using namespace kalkulin::test;
 
 class TestUSystemy : public QObject {
     Q_OBJECT
@@ -128,16 +128,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, message);
         convert("255", "10", "16");
-        QString shown;
-        QString shownBy;
-        whenModal([&](QWidget* modal) {
-            shownBy = modal->objectName();
-            shown = w.host->statusText();
-            QTest::mouseClick(w.stop->ColorButton1, Qt::LeftButton);
-        });
-        convert(number, source, target);
-        QCOMPARE(shownBy, QStringLiteral("TStop"));
-        QCOMPARE(shown, message);
+        QCOMPARE(noticeOf(w.host, [&] { convert(number, source, target); }), message);
         QCOMPARE(w.host->statusText(), QString());
         QCOMPARE(sys->LWynik->text(), QStringLiteral("FF")); // the earlier result stays
         QTRY_VERIFY(sys->EDana->hasFocus());
@@ -187,16 +178,9 @@ private slots:
         sys->EPodst2->setText(target);
         sys->EPodst2->setFocus();
         QTRY_VERIFY(sys->EPodst2->hasFocus());
-        QString shown;
-        whenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            QCOMPARE(box->windowTitle(), QStringLiteral("Kalkulin 1"));
-            shown = box->text();
-            box->accept();
-        });
-        QTest::mouseClick(sys->BadajS, Qt::LeftButton);
-        QCOMPARE(shown, text);
+        const ErrorBoxSeen box = errorBoxOf([&] { QTest::mouseClick(sys->BadajS, Qt::LeftButton); });
+        QCOMPARE(box.title, QStringLiteral("Kalkulin 1"));
+        QCOMPARE(box.text, text);
         QCOMPARE(sys->LWynik->text(), QStringLiteral("FF"));
         QCOMPARE(sys->focusWidget(), sys->EPodst2); // the focus stays where it was
         activate();
