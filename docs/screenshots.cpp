@@ -16,6 +16,7 @@
 #include "common/ui/ColorButton.h"
 #include "common/ui/FloatEdit.h"
 #include "common/ui/StopP.h"
+#include "common/ui/help.h"
 
 #include <QApplication>
 #include <QAction>
@@ -126,6 +127,10 @@ int main(int argc, char* argv[]) {
     }
     save(w.menue, QStringLiteral("kalkulin1-zliczanki.png"));
     w.menue->close();
+
+    kalkulin::ui::helpTopic(101);
+    save(kalkulin::ui::HelpViewer::instance(), QStringLiteral("kalkulin1-pomoc.png"));
+    kalkulin::ui::helpQuit();
 
     // The notice for an empty field, pictured while it is open.
     w.host->NwdBut->click();
