@@ -17,7 +17,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 } // namespace
 
 std::string invalidIntegerMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    std::string message = "'";
+    message.append(text).append("' is not a valid integer value");
+    return message;
 }
 
 std::optional<std::int32_t> tryStrToInt(std::string_view text) {
@@ -82,8 +84,8 @@ std::string floatToStr(Real v) {
     std::string out = v < 0 ? "-" : "";
     if (exponent > 15 || exponent < -3) {
         out += digits[0];
-        if (n > 1) out += "," + digits.substr(1);
-        out += "E" + std::to_string(exponent - 1);
+        if (n > 1) out.append(",").append(digits, 1);
+        out.append("E").append(std::to_string(exponent - 1));
     } else if (exponent >= 1) {
         if (n <= exponent) {
             out += digits + std::string(exponent - n, '0');
