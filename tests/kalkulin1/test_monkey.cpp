@@ -159,7 +159,7 @@ private slots:
                 QList<QTimer*> timers;
                 for (QTimer* timer : window->findChildren<QTimer*>())
                     if (timer->isActive()) timers << timer;
-                if (auto* timer = monkey.pickFrom(timers)) QMetaObject::invokeMethod(timer, "timeout");
+                if (auto* timer = monkey.pickFrom(timers)) QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
                 break;
             }
             case 7: // a key the window itself handles
