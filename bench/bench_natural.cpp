@@ -49,14 +49,12 @@ const Tool kTools[] = {{"primes", fastPrimes, ref::primeSearch},
 
 void addFactorisation(const std::string& typed, bool schoolbookToo) {
     benchmark::RegisterBenchmark(("fast/factorise/" + typed).c_str(), [typed](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(factorise(typed));
+        for (auto _ : state) benchmark::DoNotOptimize(factorise(typed));
     })->Unit(benchmark::kMicrosecond);
     if (schoolbookToo)
         benchmark::RegisterBenchmark(("schoolbook/factorise/" + typed).c_str(), [typed](
                                                                                     benchmark::State& state) {
-            for (auto _ : state)
-                benchmark::DoNotOptimize(ref::factorise(typed));
+            for (auto _ : state) benchmark::DoNotOptimize(ref::factorise(typed));
         })->Unit(benchmark::kMillisecond);
 }
 
@@ -64,13 +62,11 @@ void addRange(const Tool& tool, const std::string& left, const std::string& righ
     const std::string input = std::string(tool.name) + "/" + left + "-" + right;
     const Search fast = tool.fast, schoolbook = tool.schoolbook;
     benchmark::RegisterBenchmark(("fast/" + input).c_str(), [=](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(fast(left, right));
+        for (auto _ : state) benchmark::DoNotOptimize(fast(left, right));
     })->Unit(benchmark::kMicrosecond);
     if (schoolbookToo)
         benchmark::RegisterBenchmark(("schoolbook/" + input).c_str(), [=](benchmark::State& state) {
-            for (auto _ : state)
-                benchmark::DoNotOptimize(schoolbook(left, right));
+            for (auto _ : state) benchmark::DoNotOptimize(schoolbook(left, right));
         })->Unit(benchmark::kMillisecond);
 }
 
@@ -96,7 +92,7 @@ void registerAll() {
 
 // Keeps the real time of each run besides printing it.
 class Collector : public benchmark::ConsoleReporter {
-  public:
+public:
     // Colours only on a terminal.
     Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
 

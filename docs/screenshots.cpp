@@ -1,16 +1,16 @@
 // Opens the windows of Kalkulin as a pupil would use them, with example input,
 // and saves a picture of each into the folder given as the first argument.
 #include "kalkulin1/Naturalne.h"
-#include "kalkulin1/natural/ONwd.h"
-#include "kalkulin1/natural/OPotenga.h"
-#include "kalkulin1/natural/OSilnia.h"
-#include "kalkulin1/natural/ORozklad.h"
+#include "kalkulin1/drill/Glowne.h"
 #include "kalkulin1/natural/OLBlizn.h"
 #include "kalkulin1/natural/OLPierw.h"
+#include "kalkulin1/natural/ONwd.h"
+#include "kalkulin1/natural/OPotenga.h"
+#include "kalkulin1/natural/ORozklad.h"
+#include "kalkulin1/natural/OSilnia.h"
 #include "kalkulin1/natural/RangeWindow.h"
 #include "kalkulin1/numerals/ORzym.h"
 #include "kalkulin1/numerals/USystemy.h"
-#include "kalkulin1/drill/Glowne.h"
 #include "kalkulin1/startup.h"
 
 #include "common/ui/ColorButton.h"
@@ -18,20 +18,22 @@
 #include "common/ui/StopP.h"
 #include "common/ui/help.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QDir>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
 
 QString folder;
 
-void save(QWidget* window, const QString& name) { window->grab().save(folder + QLatin1Char('/') + name); }
+void save(QWidget* window, const QString& name) {
+    window->grab().save(folder + QLatin1Char('/') + name);
+}
 
 // The main window with its module window and, optionally, the notice where they
 // stand on the screen (the frame of the main window left out).

@@ -41,8 +41,9 @@ constexpr LauncherPlace kLaunchers[] = {
 TONaturalne::TONaturalne() : HostWindow(200) {
     setObjectName(QStringLiteral("TONaturalne"));
     setWindowTitle(QStringLiteral("Kalkulin 1"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(446, 283);
     move(214, 115);
     setStatusText(QStringLiteral("Startujemy"));
@@ -56,8 +57,8 @@ TONaturalne::TONaturalne() : HostWindow(200) {
     column->setObjectName(QStringLiteral("Panel1"));
     column->setGeometry(-1, -9, 80, 214);
 
-    Launcher** fields[] = {&RozklBut, &NwdBut,  &PierwBut, &PotBut,   &SilnBut,
-                          &BliznBut, &doskBut, &BinarBut, &RzymBut, &Rachuj};
+    Launcher** fields[] = {&RozklBut, &NwdBut,  &PierwBut, &PotBut,  &SilnBut,
+                           &BliznBut, &doskBut, &BinarBut, &RzymBut, &Rachuj};
     for (std::size_t i = 0; i < std::size(kLaunchers); ++i) {
         const LauncherPlace& place = kLaunchers[i];
         auto* button = new ColorButton(QString::fromUtf8(place.caption), background);
@@ -108,9 +109,13 @@ void TONaturalne::keyPressEvent(QKeyEvent* event) {
     HostWindow::keyPressEvent(event);
 }
 
-void TONaturalne::FormShow() { resetModules(moduleOf(NwdBut), RozklBut); }
+void TONaturalne::FormShow() {
+    resetModules(moduleOf(NwdBut), RozklBut);
+}
 
-void TONaturalne::P1Click() { helpContents(); }
+void TONaturalne::P1Click() {
+    helpContents();
+}
 
 void TONaturalne::RachujClick() {
     leaveFor(Rachuj);

@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
         const int type = event->response_type & 0x7f;
         std::free(event);
         if (type == XCB_MAP_NOTIFY) {
-            shownMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            shownMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             break;
         }
     }

@@ -12,7 +12,9 @@ namespace kalkulin {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -49,7 +51,9 @@ std::int32_t digitsToInt(std::string_view text) {
     return strToInt(text);
 }
 
-std::string intToStr(std::int64_t value) { return std::to_string(value); }
+std::string intToStr(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string floatToStr(Real v) {
     if (!std::isfinite(v)) throw Failure(kInvalidOperation);

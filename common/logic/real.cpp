@@ -19,9 +19,15 @@ Real checkedResult(Real r) {
 
 } // namespace
 
-Real checkedAdd(Real a, Real b) { return checkedResult(a + b); }
-Real checkedSub(Real a, Real b) { return checkedResult(a - b); }
-Real checkedMul(Real a, Real b) { return checkedResult(a * b); }
+Real checkedAdd(Real a, Real b) {
+    return checkedResult(a + b);
+}
+Real checkedSub(Real a, Real b) {
+    return checkedResult(a - b);
+}
+Real checkedMul(Real a, Real b) {
+    return checkedResult(a * b);
+}
 
 Real checkedDiv(Real a, Real b) {
     if (b == 0) throw Failure(a == 0 || std::isnan(a) ? kInvalidOperation : kDivisionByZero);

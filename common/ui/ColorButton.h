@@ -24,7 +24,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-
     QColor face_{192, 192, 192};
     QColor text_{Qt::black};
 };

@@ -41,11 +41,17 @@ HostWindow::~HostWindow() {
     if (theMain == this) theMain = nullptr;
 }
 
-HostWindow* HostWindow::main() { return theMain; }
+HostWindow* HostWindow::main() {
+    return theMain;
+}
 
-QString HostWindow::statusText() const { return panel0_->text(); }
+QString HostWindow::statusText() const {
+    return panel0_->text();
+}
 
-void HostWindow::setStatusText(const QString& text) { panel0_->setText(text); }
+void HostWindow::setStatusText(const QString& text) {
+    panel0_->setText(text);
+}
 
 void HostWindow::notice(const QString& message) {
     setStatusText(message);

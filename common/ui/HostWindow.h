@@ -77,6 +77,8 @@ private:
 
 // The notice of the program's main window.
 void notice(const QString& message);
-inline void notice(const std::string& message) { notice(QString::fromStdString(message)); }
+inline void notice(const std::string& message) {
+    notice(QString::fromStdString(message));
+}
 
 } // namespace kalkulin::ui

@@ -18,8 +18,12 @@ HelpViewer* viewer() {
 const QString kContents = QStringLiteral("index.html");
 } // namespace
 
-void setHelpFile(const QString& name) { theHelpFile = name; }
-QString helpFile() { return theHelpFile; }
+void setHelpFile(const QString& name) {
+    theHelpFile = name;
+}
+QString helpFile() {
+    return theHelpFile;
+}
 
 QString helpPageOfTopic(int topic) {
     switch (topic) {
@@ -28,8 +32,12 @@ QString helpPageOfTopic(int topic) {
     }
 }
 
-void helpContents() { viewer()->showPage(kContents); }
-void helpTopic(int topic) { viewer()->showPage(helpPageOfTopic(topic)); }
+void helpContents() {
+    viewer()->showPage(kContents);
+}
+void helpTopic(int topic) {
+    viewer()->showPage(helpPageOfTopic(topic));
+}
 
 void helpQuit() {
     if (theViewer) theViewer->close();
@@ -45,7 +53,9 @@ HelpViewer::HelpViewer() {
     resize(560, 480);
 }
 
-HelpViewer* HelpViewer::instance() { return theViewer; }
+HelpViewer* HelpViewer::instance() {
+    return theViewer;
+}
 
 void HelpViewer::showPage(const QString& page) {
     setSource(QUrl(QStringLiteral("qrc:/help/") + page));

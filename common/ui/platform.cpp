@@ -5,7 +5,9 @@
 namespace kalkulin::ui {
 
 namespace {
-bool isSet(const char* value) { return value && *value; }
+bool isSet(const char* value) {
+    return value && *value;
+}
 } // namespace
 
 const char* preferredPlatform(const char* qpaPlatform, const char* waylandDisplay, const char* display) {
@@ -15,8 +17,8 @@ const char* preferredPlatform(const char* qpaPlatform, const char* waylandDispla
 }
 
 void choosePlatform() {
-    if (const char* platform = preferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
-                                                 std::getenv("DISPLAY")))
+    if (const char* platform = preferredPlatform(std::getenv("QT_QPA_PLATFORM"),
+                                                 std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")))
         setenv("QT_QPA_PLATFORM", platform, 0);
 }
 

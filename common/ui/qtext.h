@@ -5,7 +5,11 @@
 
 namespace kalkulin::ui {
 
-inline std::string toStd(const QString& text) { return text.toStdString(); }
-inline QString toQt(const std::string& text) { return QString::fromStdString(text); }
+inline std::string toStd(const QString& text) {
+    return text.toStdString();
+}
+inline QString toQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace kalkulin::ui

@@ -165,7 +165,9 @@ void TMenue::Oautorze1Click() {
     if (about_) about_->exec();
 }
 
-void TMenue::Wyjcie1Click() { close(); }
+void TMenue::Wyjcie1Click() {
+    close();
+}
 
 // --- the view ------------------------------------------------------------------
 

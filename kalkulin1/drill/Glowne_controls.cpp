@@ -40,7 +40,9 @@ QFont pixelFont(int size, bool bold, const QString& family = QString()) {
 // costs start-up time, and many pupils never open the drill.
 const char* const kFontOnShow = "kalkulinFontOnShow";
 
-void setFontOnShow(QWidget* w, const QFont& font) { w->setProperty(kFontOnShow, font); }
+void setFontOnShow(QWidget* w, const QFont& font) {
+    w->setProperty(kFontOnShow, font);
+}
 
 // The colour of an enabled control; a disabled one keeps the style's grey.
 void colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
@@ -94,9 +96,9 @@ struct KeyPlace {
     int digit;
     int left, top;
 };
-constexpr KeyPlace kKeys[] = {{"P", 1, 24, 192}, {"D", 2, 58, 192},   {"T", 3, 92, 192}, {"Cz", 4, 126, 192},
-                              {"Pi", 5, 160, 192}, {"Sz", 6, 24, 226}, {"Si", 7, 58, 226}, {"O", 8, 92, 226},
-                              {"Dzi", 9, 126, 226}, {"Z", 0, 160, 226}};
+constexpr KeyPlace kKeys[] = {
+    {"P", 1, 24, 192},  {"D", 2, 58, 192},  {"T", 3, 92, 192}, {"Cz", 4, 126, 192},  {"Pi", 5, 160, 192},
+    {"Sz", 6, 24, 226}, {"Si", 7, 58, 226}, {"O", 8, 92, 226}, {"Dzi", 9, 126, 226}, {"Z", 0, 160, 226}};
 
 } // namespace
 
@@ -252,34 +254,46 @@ void TMenue::buildMenu() {
     };
     using Op = Operation;
     const Group groups[] = {
-        {&Dziaanie1, "Dziaanie1", "Działanie",
+        {&Dziaanie1,
+         "Dziaanie1",
+         "Działanie",
          {{&Dodawanie1, "Dodawanie1", "Dodawanie", [](Drill& d) { d.chooseOperation(Op::Addition); }},
           {&Odejmowanie1, "Odejmowanie1", "Odejmowanie",
            [](Drill& d) { d.chooseOperation(Op::Subtraction); }},
           {&Mnoenie1, "Mnoenie1", "Mnożenie", [](Drill& d) { d.chooseOperation(Op::Multiplication); }},
           {&Dzielenie1, "Dzielenie1", "Dzielenie", [](Drill& d) { d.chooseOperation(Op::Division); }}},
          0},
-        {&Poziom1, "Poziom1", "Poziom",
+        {&Poziom1,
+         "Poziom1",
+         "Poziom",
          {{&PoziomI1, "PoziomI1", "Klasa I", [](Drill& d) { d.chooseLevel(1); }},
           {&PoziomII1, "PoziomII1", "Klasa II", [](Drill& d) { d.chooseLevel(2); }},
           {&PoziomIII1, "PoziomIII1", "Klasa III", [](Drill& d) { d.chooseLevel(3); }}},
          0},
-        {&Tryb1, "Tryb1", "Tryb",
+        {&Tryb1,
+         "Tryb1",
+         "Tryb",
          {{&Trening1, "Trening1", "Trening", [](Drill& d) { d.chooseMode(Mode::Training); }},
           {&Zawody1, "Zawody1", "Zawody", [](Drill& d) { d.chooseMode(Mode::Competition); }}},
          0},
-        {&Ilopyta1, "Ilopyta1", "Ilość pytań",
+        {&Ilopyta1,
+         "Ilopyta1",
+         "Ilość pytań",
          {{&N10pyta1, "N10pyta1", "10 pytań", [](Drill& d) { d.chooseQuestionCount(10); }},
           {&N20pyta1, "N20pyta1", "20 pytań", [](Drill& d) { d.chooseQuestionCount(20); }},
           {&N50pyta1, "N50pyta1", "50 pytań", [](Drill& d) { d.chooseQuestionCount(50); }},
           {&N100pyta1, "N100pyta1", "100 pytań", [](Drill& d) { d.chooseQuestionCount(100); }}},
          0},
-        {&Czas1, "Czas1", "Czas",
+        {&Czas1,
+         "Czas1",
+         "Czas",
          {{&N5sekund1, "N5sekund1", "5 sekund", [](Drill& d) { d.chooseTime(5); }},
           {&N10sekund1, "N10sekund1", "10 sekund", [](Drill& d) { d.chooseTime(10); }},
           {&N20sekund1, "N20sekund1", "20 sekund", [](Drill& d) { d.chooseTime(20); }}},
          1},
-        {&Dwiki1, "Dwiki1", "Dźwięki",
+        {&Dwiki1,
+         "Dwiki1",
+         "Dźwięki",
          {{&Zdwikiem1, "Zdwikiem1", "Z dźwiękiem", [](Drill& d) { d.chooseSound(true); }},
           {&Bezdwiku1, "Bezdwiku1", "Bez dźwięku", [](Drill& d) { d.chooseSound(false); }}},
          0},

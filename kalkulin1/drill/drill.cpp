@@ -186,9 +186,13 @@ void Drill::keyDigit(int digit) {
     view_.answer += static_cast<char>('0' + digit);
 }
 
-void Drill::undo() { view_.answer.clear(); }
+void Drill::undo() {
+    view_.answer.clear();
+}
 
-void Drill::editAnswer(const std::string& text) { view_.answer = text; }
+void Drill::editAnswer(const std::string& text) {
+    view_.answer = text;
+}
 
 void Drill::check() {
     if (view_.answer.empty()) {
@@ -239,6 +243,8 @@ void Drill::leave() {
     topGradeTimer_ = false;
 }
 
-Requests Drill::takeRequests() { return std::exchange(requests_, {}); }
+Requests Drill::takeRequests() {
+    return std::exchange(requests_, {});
+}
 
 } // namespace kalkulin::drill

@@ -15,9 +15,9 @@ enum class Mode { Training, Competition };
 
 struct Settings {
     Operation operation = Operation::Addition;
-    int level = 1;                    // school class I to III
+    int level = 1; // school class I to III
     Mode mode = Mode::Training;
-    std::int32_t questionCount = 10;  // 10, 20, 50 or 100 questions in a competition round
+    std::int32_t questionCount = 10;   // 10, 20, 50 or 100 questions in a competition round
     std::int32_t timePerQuestion = 10; // 5, 10 or 20 seconds
     bool sound = true;
     bool operator==(const Settings&) const = default;
@@ -62,8 +62,8 @@ inline constexpr const char* kSoundTopGrade = "Trąbka";
 
 // One-off requests of the operations since the last `takeRequests()`.
 struct Requests {
-    bool focusToNext = false;         // the keyboard focus to the "next" action
-    std::vector<std::string> sounds;  // to play, in order
+    bool focusToNext = false;        // the keyboard focus to the "next" action
+    std::vector<std::string> sounds; // to play, in order
     bool operator==(const Requests&) const = default;
 };
 

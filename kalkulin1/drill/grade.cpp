@@ -9,7 +9,9 @@ std::int64_t roundedQuotient(std::int64_t numerator, std::int64_t denominator) {
     return quotient;
 }
 
-std::int32_t barStep(std::int32_t n) { return static_cast<std::int32_t>(roundedQuotient(100, n)); }
+std::int32_t barStep(std::int32_t n) {
+    return static_cast<std::int32_t>(roundedQuotient(100, n));
+}
 
 std::int32_t percentRight(std::int32_t good, std::int32_t count) {
     return static_cast<std::int32_t>(roundedQuotient(std::int64_t{good} * 100, count));

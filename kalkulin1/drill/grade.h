@@ -23,6 +23,8 @@ std::int32_t percentRight(std::int32_t good, std::int32_t count);
 // percent and is still the top grade.
 std::string gradeText(std::int32_t percent);
 
-inline bool isTopGrade(std::int32_t percent) { return percent >= 91; }
+inline bool isTopGrade(std::int32_t percent) {
+    return percent >= 91;
+}
 
 } // namespace kalkulin::drill

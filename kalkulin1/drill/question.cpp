@@ -44,9 +44,13 @@ DrawRule ruleOf(Operation operation, int level) {
 
 } // namespace
 
-std::string topicText(Operation operation) { return textsOf(operation).topic; }
+std::string topicText(Operation operation) {
+    return textsOf(operation).topic;
+}
 
-std::string placeholder(Operation operation) { return textsOf(operation).placeholder; }
+std::string placeholder(Operation operation) {
+    return textsOf(operation).placeholder;
+}
 
 std::uint32_t seedOf(TimeOfDay time) {
     return static_cast<std::uint32_t>(((time.hour * 60 + time.minute) * 60 + time.second) * 1000 +

@@ -6,7 +6,7 @@ namespace kalkulin::natural {
 
 class TLBlizn : public RangeWindow {
     Q_OBJECT
-  public:
+public:
     TLBlizn();
 
     ui::ColorPanel* PanelBl;

@@ -6,7 +6,7 @@ namespace kalkulin::natural {
 
 class TLDosk : public RangeWindow {
     Q_OBJECT
-  public:
+public:
     TLDosk();
 
     ui::ColorPanel* ColorPanel1;

@@ -6,7 +6,7 @@ namespace kalkulin::natural {
 
 class TPierwsze : public RangeWindow {
     Q_OBJECT
-  public:
+public:
     TPierwsze();
 
     ui::ColorPanel* ColorPanel1;

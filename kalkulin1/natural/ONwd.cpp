@@ -4,9 +4,9 @@
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
-#include "common/ui/controls.h"
 #include "common/ui/FloatEdit.h"
 #include "common/ui/HostWindow.h"
+#include "common/ui/controls.h"
 #include "common/ui/guard.h"
 #include "common/ui/keyfilter.h"
 #include "common/ui/qtext.h"
@@ -50,9 +50,13 @@ void TNwdz::FormShow() {
     Liczb2->setText(QStringLiteral("2"));
 }
 
-void TNwdz::FormActivate() { Liczb1->setFocus(); }
+void TNwdz::FormActivate() {
+    Liczb1->setFocus();
+}
 
-void TNwdz::FormClose() { CzystkaClick(); }
+void TNwdz::FormClose() {
+    CzystkaClick();
+}
 
 void TNwdz::BadajClick() {
     const auto outcome = nwdAction(toStd(Liczb1->text()), toStd(Liczb2->text()));

@@ -24,7 +24,8 @@ namespace {
 
 // The layout counts 7 pixels a character for the base and the value and 5 for the
 // exponent; a condensed face keeps the bold digits within that.
-QLabel* makePowerLabel(QWidget* panel, const char* name, int pixelSize, int top, const QString& accessibleName) {
+QLabel* makePowerLabel(QWidget* panel, const char* name, int pixelSize, int top,
+                       const QString& accessibleName) {
     auto* label = new QLabel(panel);
     label->setObjectName(QLatin1String(name));
     QFont f = label->font();

@@ -30,10 +30,10 @@ namespace {
 // breaking only after a "*", rather than being cut off. The text itself stays as
 // the search wrote it.
 class ResultLine : public QLabel {
-  public:
+public:
     explicit ResultLine(QWidget* parent) : QLabel(parent) {}
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setFont(font());

@@ -17,7 +17,7 @@ namespace kalkulin::natural {
 
 class TRozklad : public ui::ModuleWindow {
     Q_OBJECT
-  public:
+public:
     TRozklad();
 
     static constexpr int kHelpContext = 101;
@@ -30,13 +30,13 @@ class TRozklad : public ui::ModuleWindow {
     ui::Gauge* Tempo;
     QPushButton* Czystka;
 
-  protected:
+protected:
     void FormShow() override;
     void FormClose() override;
     void FormActivate() override;
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     void BadajClick();
     void CzystkaClick();
 };

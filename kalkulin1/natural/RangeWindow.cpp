@@ -85,8 +85,7 @@ void RangeWindow::BadajClick() {
     const RangeReport report = rangeSearch(toStd(ZLewy->text()), toStd(ZPrawy->text()), search_);
     if (report.notice) notice(*report.notice);
     QStringList lines;
-    for (const std::string& line : report.lines)
-        lines << toQt(line);
+    for (const std::string& line : report.lines) lines << toQt(line);
     listaWynikow->setPlainText(lines.join(QLatin1Char('\n')));
     showProgress(Tempo, report.progress);
 }

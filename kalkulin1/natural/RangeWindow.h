@@ -23,7 +23,7 @@ struct RangeSearch;
 
 class RangeWindow : public ui::ModuleWindow {
     Q_OBJECT
-  public:
+public:
     ui::ArtLabel* ArtLabel1;
     QLabel* Label2;
     ui::FloatEdit* ZLewy;
@@ -36,14 +36,14 @@ class RangeWindow : public ui::ModuleWindow {
     // The list as its lines, top to bottom (none when it is empty).
     QStringList lines() const;
 
-  protected:
+protected:
     RangeWindow(const QString& className, const QString& title, const QString& panelName,
                 const RangeSearch& search);
 
     ui::ColorPanel* panel() const { return panel_; }
     void FormShow() override;
 
-  private:
+private:
     void BadajClick();
     void CzystkaClick();
 

@@ -16,8 +16,7 @@ ui::Gauge* makeTempo(QWidget* window) {
 }
 
 void showProgress(ui::Gauge* gauge, const std::vector<int>& values) {
-    for (int value : values)
-        gauge->setProgress(value);
+    for (int value : values) gauge->setProgress(value);
 }
 
 } // namespace kalkulin::natural

@@ -1,6 +1,5 @@
 #include "factorial.h"
 
-
 #include "common/logic/numtext.h"
 
 namespace kalkulin::natural {

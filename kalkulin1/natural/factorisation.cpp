@@ -62,8 +62,7 @@ Factorisation factorise(const std::string& text) {
             std::count_if(factors.begin(), factors.end(), [step](std::int32_t f) { return f % step == 0; });
         notches = multiplesFrom2(largest, step) + divisions - (largest % step == 0 ? 1 : 0);
     }
-    for (int k = 1; k <= notches; ++k)
-        result.progress.push_back(k);
+    for (int k = 1; k <= notches; ++k) result.progress.push_back(k);
     result.progress.push_back(100);
     return result;
 }

@@ -1,13 +1,14 @@
 #include "power.h"
 
-
 #include "common/logic/numtext.h"
 
 namespace kalkulin::natural {
 
 namespace {
 
-int digitCount(std::int32_t n) { return static_cast<int>(intToStr(n).size()); }
+int digitCount(std::int32_t n) {
+    return static_cast<int>(intToStr(n).size());
+}
 
 } // namespace
 
@@ -22,7 +23,8 @@ std::optional<Real> power(std::int32_t base, std::int32_t exponent) {
     return value;
 }
 
-PowerLayout powerLayout(std::int32_t base, std::int32_t exponent, const std::optional<std::string>& valueText) {
+PowerLayout powerLayout(std::int32_t base, std::int32_t exponent,
+                        const std::optional<std::string>& valueText) {
     const int nb = digitCount(base);
     const int ne = digitCount(exponent);
     if (!valueText) {

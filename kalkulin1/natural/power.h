@@ -28,7 +28,8 @@ struct PowerLayout {
 
 // Centres "base^exponent=value" in the result panel: the wider the texts, the
 // further left the base starts. No value text: " - Brak wartości" at a fixed place.
-PowerLayout powerLayout(std::int32_t base, std::int32_t exponent, const std::optional<std::string>& valueText);
+PowerLayout powerLayout(std::int32_t base, std::int32_t exponent,
+                        const std::optional<std::string>& valueText);
 
 inline constexpr const char* kPotegaNotice = "Wpisz poprawnie liczby!";
 

@@ -49,16 +49,14 @@ RangeReport rangeSearch(const std::string& left, const std::string& right, const
         report.lines.reserve(hits.size() + 4);
         report.lines.push_back(texts.header);
         report.lines.push_back(texts.dashes);
-        for (std::int64_t hit : hits)
-            report.lines.push_back(search.hitLine(hit));
+        for (std::int64_t hit : hits) report.lines.push_back(search.hitLine(hit));
         if (!texts.closingDashes.empty()) {
             report.lines.push_back(texts.closingDashes);
             report.lines.push_back("Razem - " + intToStr(static_cast<std::int64_t>(hits.size())) +
                                    texts.countSuffix);
         }
     }
-    for (int g = 1; g <= passes / step; ++g)
-        report.progress.push_back(g);
+    for (int g = 1; g <= passes / step; ++g) report.progress.push_back(g);
     report.progress.push_back(100);
     return report;
 }

@@ -35,8 +35,12 @@ public:
 };
 
 // Tab moves the focus between the fields and is never one of their characters.
-int numberKeys(int code) { return code == '\t' ? code : numberDigitKeyFilter(code); }
-int baseKeys(int code) { return code == '\t' ? code : baseDigitKeyFilter(code); }
+int numberKeys(int code) {
+    return code == '\t' ? code : numberDigitKeyFilter(code);
+}
+int baseKeys(int code) {
+    return code == '\t' ? code : baseDigitKeyFilter(code);
+}
 
 QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibleName, const QString& hint,
                      int maxLength, QRect where) {

@@ -12,9 +12,13 @@ namespace kalkulin::numerals {
 
 namespace {
 
-bool isDigitCode(int code) { return code >= '0' && code <= '9'; }
+bool isDigitCode(int code) {
+    return code >= '0' && code <= '9';
+}
 
-char digitChar(int value) { return static_cast<char>(value < 10 ? '0' + value : 'A' + (value - 10)); }
+char digitChar(int value) {
+    return static_cast<char>(value < 10 ? '0' + value : 'A' + (value - 10));
+}
 
 } // namespace
 
@@ -27,9 +31,13 @@ int numberDigitKeyFilter(int code) {
     return code == 7 || code == 8 || isDigitCode(code) || hexLetter ? code : 0;
 }
 
-int baseDigitKeyFilter(int code) { return code == 7 || code == 8 || isDigitCode(code) ? code : 0; }
+int baseDigitKeyFilter(int code) {
+    return code == 7 || code == 8 || isDigitCode(code) ? code : 0;
+}
 
-bool isAllowedBase(std::int32_t base) { return (base >= 2 && base <= 10) || base == 16; }
+bool isAllowedBase(std::int32_t base) {
+    return (base >= 2 && base <= 10) || base == 16;
+}
 
 int digitValue(std::string_view character) {
     if (character.size() == 1) {
@@ -40,7 +48,8 @@ int digitValue(std::string_view character) {
     throw Failure(invalidIntegerMessage(character));
 }
 
-std::optional<std::string> baseCheck(std::string_view number, std::string_view source, std::string_view target) {
+std::optional<std::string> baseCheck(std::string_view number, std::string_view source,
+                                     std::string_view target) {
     std::optional<std::string> message;
     if (number.empty() || source.empty() || target.empty()) {
         message = kEnterData;
@@ -83,7 +92,8 @@ std::string convertNumber(std::string_view number, int source, int target) {
     return result;
 }
 
-Outcome<std::string> convertAction(std::string_view number, std::string_view source, std::string_view target) {
+Outcome<std::string> convertAction(std::string_view number, std::string_view source,
+                                   std::string_view target) {
     if (auto message = baseCheck(number, source, target)) return Notice{*message};
     return convertNumber(number, digitsToInt(source), digitsToInt(target));
 }

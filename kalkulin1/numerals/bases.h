@@ -37,7 +37,8 @@ int digitValue(std::string_view character);
 // number of more than seven characters with the source base "16" gets the
 // seven-digit message instead. Nothing when all is well. A base or a character
 // that is not a digit at all throws the conversion failure.
-std::optional<std::string> baseCheck(std::string_view number, std::string_view source, std::string_view target);
+std::optional<std::string> baseCheck(std::string_view number, std::string_view source,
+                                     std::string_view target);
 
 // The digits of `number` (digits of base `source`) in base `target`, without
 // leading zeros ("0" for zero). Exact for a text of any length: the digits are

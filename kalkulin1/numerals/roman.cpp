@@ -19,10 +19,14 @@ constexpr DigitTable kUnits{"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII"
 
 bool isRomanLetter(int code) {
     switch (code) {
-    case 'C': case 'D': case 'I': case 'L': case 'M': case 'V': case 'X':
-        return true;
-    default:
-        return false;
+    case 'C':
+    case 'D':
+    case 'I':
+    case 'L':
+    case 'M':
+    case 'V':
+    case 'X': return true;
+    default: return false;
     }
 }
 

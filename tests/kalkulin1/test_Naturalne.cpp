@@ -43,7 +43,7 @@ private slots:
     }
 
     void launchersStandInTheirColumn() {
-        const char* captions[] = {"Rozkład", "NWD(x,y)",     "Pierwsze", "Potęga", "Silnia",
+        const char* captions[] = {"Rozkład",    "NWD(x,y)",  "Pierwsze",     "Potęga",  "Silnia",
                                   "Bliźniacze", "Doskonałe", "Inne systemy", "Rzymski", "Zliczanki"};
         const int tops[] = {0, 20, 40, 60, 80, 100, 120, 140, 160, 181};
         const auto launchers = w.host->launchers();

@@ -27,13 +27,34 @@ namespace {
 // Texts a pupil might paste: numbers at every edge, separators, signs, blanks,
 // letters, Polish letters, long runs.
 const QStringList kPasted = {
-    QString(), QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("1"), QStringLiteral("2"),
-    QStringLiteral("12"), QStringLiteral("99999"), QStringLiteral("2147483647"), QStringLiteral("2147483648"),
-    QStringLiteral("-1"), QStringLiteral("-2147483648"), QStringLiteral("+5"), QStringLiteral(" 7"),
-    QStringLiteral("0x1F"), QStringLiteral("1,5"), QStringLiteral("1.5"), QStringLiteral(","),
-    QStringLiteral("1e9999"), QStringLiteral("MCMXCIV"), QStringLiteral("IIII"), QStringLiteral("mmmm"),
-    QStringLiteral("FF"), QStringLiteral("zażółć"), QStringLiteral("999999999999999999999"),
-    QString(300, QLatin1Char('9')), QStringLiteral("12a"), QStringLiteral("\t"), QStringLiteral("-"),
+    QString(),
+    QStringLiteral("0"),
+    QStringLiteral("00"),
+    QStringLiteral("1"),
+    QStringLiteral("2"),
+    QStringLiteral("12"),
+    QStringLiteral("99999"),
+    QStringLiteral("2147483647"),
+    QStringLiteral("2147483648"),
+    QStringLiteral("-1"),
+    QStringLiteral("-2147483648"),
+    QStringLiteral("+5"),
+    QStringLiteral(" 7"),
+    QStringLiteral("0x1F"),
+    QStringLiteral("1,5"),
+    QStringLiteral("1.5"),
+    QStringLiteral(","),
+    QStringLiteral("1e9999"),
+    QStringLiteral("MCMXCIV"),
+    QStringLiteral("IIII"),
+    QStringLiteral("mmmm"),
+    QStringLiteral("FF"),
+    QStringLiteral("zażółć"),
+    QStringLiteral("999999999999999999999"),
+    QString(300, QLatin1Char('9')),
+    QStringLiteral("12a"),
+    QStringLiteral("\t"),
+    QStringLiteral("-"),
 };
 
 class Monkey {
@@ -41,7 +62,9 @@ public:
     explicit Monkey(quint32 seed) : rng_(seed) {}
 
     int pick(int n) { return n <= 1 ? 0 : static_cast<int>(rng_.bounded(n)); }
-    template <class T> T* pickFrom(const QList<T*>& list) { return list.isEmpty() ? nullptr : list[pick(int(list.size()))]; }
+    template <class T> T* pickFrom(const QList<T*>& list) {
+        return list.isEmpty() ? nullptr : list[pick(int(list.size()))];
+    }
 
     QString randomText() {
         if (pick(3) == 0) return kPasted[pick(int(kPasted.size()))];
@@ -141,7 +164,8 @@ private slots:
                 }
                 break;
             case 2: // pasting
-                if (auto* field = monkey.pickFrom(usable<QLineEdit>(window))) field->setText(monkey.randomText());
+                if (auto* field = monkey.pickFrom(usable<QLineEdit>(window)))
+                    field->setText(monkey.randomText());
                 break;
             case 3:
             case 4: // a button
@@ -150,7 +174,8 @@ private slots:
             case 5: { // a menu choice
                 QList<QAction*> actions;
                 for (QAction* action : window->findChildren<QAction*>())
-                    if (action->isEnabled() && action->isVisible() && !action->menu() && !action->isSeparator())
+                    if (action->isEnabled() && action->isVisible() && !action->menu() &&
+                        !action->isSeparator())
                         actions << action;
                 if (auto* action = monkey.pickFrom(actions)) action->trigger();
                 break;
@@ -159,7 +184,8 @@ private slots:
                 QList<QTimer*> timers;
                 for (QTimer* timer : window->findChildren<QTimer*>())
                     if (timer->isActive()) timers << timer;
-                if (auto* timer = monkey.pickFrom(timers)) QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+                if (auto* timer = monkey.pickFrom(timers))
+                    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
                 break;
             }
             case 7: // a key the window itself handles

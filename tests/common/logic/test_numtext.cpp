@@ -9,16 +9,23 @@ using namespace kalkulin;
 
 TEST(StrictIntegerConversion, AcceptsSignedDigitsInRange) {
     const std::pair<const char*, std::int32_t> rows[] = {
-        {"12", 12}, {"007", 7}, {"-5", -5}, {"+5", 5}, {"0", 0}, {"00", 0},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"12", 12},
+        {"007", 7},
+        {"-5", -5},
+        {"+5", 5},
+        {"0", 0},
+        {"00", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
         {"0000000000000000000042", 42},
     };
     for (const auto& [text, value] : rows) EXPECT_EQ(strToInt(text), value) << text;
 }
 
 TEST(StrictIntegerConversion, RefusesEverythingElseWithTheReport) {
-    const char* rows[] = {"", "-", "+", "12a", "1,5", "2147483648", "-2147483649", " 12", "12 ",
-                          "0x1F", "$1F", "1e3", "--1", "99999999999999999999999", "٣"};
+    const char* rows[] = {"",    "-",   "+",    "12a", "1,5", "2147483648", "-2147483649",
+                          " 12", "12 ", "0x1F", "$1F", "1e3", "--1",        "99999999999999999999999",
+                          "٣"};
     for (const char* text : rows) {
         try {
             strToInt(text);
@@ -77,8 +84,8 @@ TEST(GeneralNumberText, WorkedExamples) {
         {-0.0L, "0"},
         {9999700002.0L, "9999700002"},
         {2.0L / 3.0L, "0,666666666666667"},
-        {0.99999999999999999L, "1"},                // rounding carries into a new digit
-        {9999999999999999.0L, "1E16"},              // and into the next exponent
+        {0.99999999999999999L, "1"},   // rounding carries into a new digit
+        {9999999999999999.0L, "1E16"}, // and into the next exponent
         {0.000123456L, "0,000123456"},
         {-1e-300L, "-1E-300"},
         {123456.789L, "123456,789"},
@@ -94,8 +101,8 @@ TEST(GeneralNumberText, ExtendedRange) {
 
 TEST(DecimalReading, AcceptedForms) {
     const std::pair<const char*, Real> rows[] = {
-        {",", 0}, {"12,", 12}, {",5", 0.5L}, {"1e3", 1000}, {"  -2,5  ", -2.5L},
-        {"+7", 7}, {"1E", 1}, {"2e-2", 0.02L}, {"3,25E+1", 32.5L}, {"0", 0},
+        {",", 0},  {"12,", 12}, {",5", 0.5L},    {"1e3", 1000},      {"  -2,5  ", -2.5L},
+        {"+7", 7}, {"1E", 1},   {"2e-2", 0.02L}, {"3,25E+1", 32.5L}, {"0", 0},
     };
     for (const auto& [text, value] : rows) {
         const auto read = readDecimal(text);
@@ -105,7 +112,7 @@ TEST(DecimalReading, AcceptedForms) {
 }
 
 TEST(DecimalReading, Refused) {
-    const char* rows[] = {"", " ", "1,2,3", "1.5", "e5", "-", "12a", "1e5e", "0x10", "1e99999",
-                          "- 5", "5-", "1 2", "\t5"};
+    const char* rows[] = {"",     " ",    "1,2,3",   "1.5", "e5", "-",   "12a",
+                          "1e5e", "0x10", "1e99999", "- 5", "5-", "1 2", "\t5"};
     for (const char* text : rows) EXPECT_FALSE(readDecimal(text).has_value()) << text;
 }

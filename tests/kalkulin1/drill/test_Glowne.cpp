@@ -37,8 +37,12 @@ class TestGlowne : public QObject {
 
     // The seven entries that are greyed while a grade is shown.
     QList<QAction*> settingsEntries() const {
-        return {m->Dziaanie1->menuAction(), m->Poziom1->menuAction(), m->Tryb1->menuAction(),
-                m->Ilopyta1->menuAction(), m->Czas1->menuAction(),   m->Dwiki1->menuAction(),
+        return {m->Dziaanie1->menuAction(),
+                m->Poziom1->menuAction(),
+                m->Tryb1->menuAction(),
+                m->Ilopyta1->menuAction(),
+                m->Czas1->menuAction(),
+                m->Dwiki1->menuAction(),
                 m->Oautorze1};
     }
     bool keypad(bool shown, bool enabled) const {
@@ -48,8 +52,8 @@ class TestGlowne : public QObject {
     }
     // Keys typed wherever the keyboard focus is now.
     void type(const QString& keys) {
-        for (QChar c : keys) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m,
-                                             c.toLatin1());
+        for (QChar c : keys)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, c.toLatin1());
     }
     void press(Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, key);
@@ -137,9 +141,9 @@ private slots:
 
     void everyControlIsNamedForScreenReaders() {
         for (int d = 0; d <= 9; ++d) QCOMPARE(m->key(d)->accessibleName(), QStringLiteral("Cyfra %1").arg(d));
-        for (QWidget* control : {static_cast<QWidget*>(m->Wynik), static_cast<QWidget*>(m->Cof),
-                                 static_cast<QWidget*>(m->Nast), static_cast<QWidget*>(m->Sprawdz),
-                                 static_cast<QWidget*>(m->LCloseOcena)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(m->Wynik), static_cast<QWidget*>(m->Cof), static_cast<QWidget*>(m->Nast),
+              static_cast<QWidget*>(m->Sprawdz), static_cast<QWidget*>(m->LCloseOcena)})
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     }
 
@@ -194,7 +198,7 @@ private slots:
         QTest::keyClicks(m->Wynik, QStringLiteral("1a34"));
         QCOMPARE(m->Wynik->text(), QStringLiteral("1a3"));
         QCOMPARE(m->drill().view().answer, "1a3");
-        QVERIFY(!m->Cof->isEnabled()); // typing is not keying
+        QVERIFY(!m->Cof->isEnabled());                // typing is not keying
         QTest::keyClick(m->Wynik, Qt::Key_Backspace); // an edit key here, not "Cofnij"
         QCOMPARE(m->Wynik->text(), QStringLiteral("1a"));
         QCOMPARE(m->drill().view().answer, "1a");
@@ -227,9 +231,7 @@ private slots:
             m->Wynik->setFocus();
             QTest::keyClicks(m->Wynik, keys);
         }
-        const ErrorBoxSeen box = errorBoxOf([&] {
-            QTest::mouseClick(m->Sprawdz, Qt::LeftButton);
-        });
+        const ErrorBoxSeen box = errorBoxOf([&] { QTest::mouseClick(m->Sprawdz, Qt::LeftButton); });
         QCOMPARE(box.title, QStringLiteral("Kalkulin 1"));
         QCOMPARE(box.text, QStringLiteral("'%1' is not a valid integer value.").arg(keys));
         QCOMPARE(m->Label2->text(), QString());

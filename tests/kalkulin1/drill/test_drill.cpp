@@ -419,7 +419,7 @@ TEST_F(DrillTest, SoundChoiceKeepsTheQuestionAndPops) {
 TEST_F(DrillTest, AnswerThatIsNotAWholeNumberStopsTheCheckAfterClosingTheQuestion) {
     struct Row {
         Mode mode;
-        bool typed;            // typed into the field, or keyed on the keypad
+        bool typed; // typed into the field, or keyed on the keypad
         const char* answer;
     };
     const Row rows[] = {
@@ -433,8 +433,10 @@ TEST_F(DrillTest, AnswerThatIsNotAWholeNumberStopsTheCheckAfterClosingTheQuestio
         drill.next();
         if (row.mode == Mode::Competition) drill.tick();
         drill.takeRequests();
-        if (row.typed) drill.editAnswer(row.answer);
-        else key(row.answer);
+        if (row.typed)
+            drill.editAnswer(row.answer);
+        else
+            key(row.answer);
         try {
             drill.check();
             ADD_FAILURE() << "no failure for " << row.answer;

@@ -27,8 +27,8 @@ TEST(Question, ChosenDrawsGiveTheseQuestions) {
         std::int32_t r;
     };
     const Row rows[] = {
-        {Operation::Division, 1, 2, 3, 4, "12:4", 3},        // x = 3, y = 4
-        {Operation::Multiplication, 3, 6, 2, 7, "9*6", 54},  // x = 9, y = 6
+        {Operation::Division, 1, 2, 3, 4, "12:4", 3},       // x = 3, y = 4
+        {Operation::Multiplication, 3, 6, 2, 7, "9*6", 54}, // x = 9, y = 6
         {Operation::Subtraction, 1, 5, 7, 10, "12-7", 5},
         {Operation::Addition, 1, 0, 9, 10, "0+9", 9},
         {Operation::Addition, 2, 49, 49, 50, "49+49", 98},
@@ -147,7 +147,7 @@ TEST(Question, TopicsAndPlaceholders) {
 }
 
 TEST(Grade, RoundingHalvesToEven) {
-    const std::int64_t rows[][3] = {{5, 10, 0}, {15, 10, 2}, {25, 10, 2}, {35, 10, 4}, {100, 3, 33},
+    const std::int64_t rows[][3] = {{5, 10, 0},   {15, 10, 2},  {25, 10, 2},   {35, 10, 4}, {100, 3, 33},
                                     {200, 3, 67}, {100, 7, 14}, {100, 10, 10}, {0, 20, 0}};
     for (const auto& row : rows)
         EXPECT_EQ(roundedQuotient(row[0], row[1]), row[2]) << row[0] << "/" << row[1];

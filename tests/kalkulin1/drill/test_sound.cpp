@@ -16,10 +16,14 @@ private slots:
     void everyNamedSoundIsAShortWave_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("resource");
-        QTest::newRow("right") << "Jaaa" << ":/sounds/jaaa.wav";
-        QTest::newRow("wrong") << "Waaahaha" << ":/sounds/waaahaha.wav";
-        QTest::newRow("sound on") << "Pop" << ":/sounds/pop.wav";
-        QTest::newRow("top grade") << "Trąbka" << ":/sounds/trabka.wav";
+        QTest::newRow("right") << "Jaaa"
+                               << ":/sounds/jaaa.wav";
+        QTest::newRow("wrong") << "Waaahaha"
+                               << ":/sounds/waaahaha.wav";
+        QTest::newRow("sound on") << "Pop"
+                                  << ":/sounds/pop.wav";
+        QTest::newRow("top grade") << "Trąbka"
+                                   << ":/sounds/trabka.wav";
     }
     void everyNamedSoundIsAShortWave() {
         QFETCH(QString, name);

@@ -10,7 +10,7 @@
 namespace kalkulin::test {
 
 class GaugeWatch : public QObject {
-  public:
+public:
     explicit GaugeWatch(ui::Gauge* gauge) : QObject(gauge), gauge_(gauge) { gauge->installEventFilter(this); }
 
     QList<int> shown;
@@ -18,12 +18,11 @@ class GaugeWatch : public QObject {
     // The largest value shown before the final one.
     int peakBeforeLast() const {
         int peak = -1;
-        for (qsizetype i = 0; i + 1 < shown.size(); ++i)
-            peak = std::max(peak, shown[i]);
+        for (qsizetype i = 0; i + 1 < shown.size(); ++i) peak = std::max(peak, shown[i]);
         return peak;
     }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == gauge_ && event->type() == QEvent::Paint) {
             if (shown.isEmpty() || shown.last() != gauge_->progress()) shown << gauge_->progress();
@@ -31,15 +30,14 @@ class GaugeWatch : public QObject {
         return false;
     }
 
-  private:
+private:
     ui::Gauge* gauge_;
 };
 
 // 0, 1, 2, ..., top, then 100: the bar as a search moves it.
 inline QList<int> climbTo(int top) {
     QList<int> series{0};
-    for (int k = 1; k <= top; ++k)
-        series << k;
+    for (int k = 1; k <= top; ++k) series << k;
     series << 100;
     return series;
 }

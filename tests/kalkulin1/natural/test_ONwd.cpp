@@ -55,11 +55,26 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("nwdLine");
         QTest::addColumn<QString>("nwwLine");
-        QTest::newRow("12 18") << "12" << "18" << "NWD(12,18)=6" << "NWW(12,18)=36";
-        QTest::newRow("18 12") << "18" << "12" << "NWD(18,12)=6" << "NWW(18,12)=36";
-        QTest::newRow("1 5") << "1" << "5" << "NWD(1,5)=1" << "NWW(1,5)=5";
-        QTest::newRow("ten digits") << "99999" << "99998" << "NWD(99999,99998)=1" << "NWW(99999,99998)=9999700002";
-        QTest::newRow("leading zeros") << "007" << "5" << "NWD(007,5)=1" << "NWW(007,5)=35";
+        QTest::newRow("12 18") << "12"
+                               << "18"
+                               << "NWD(12,18)=6"
+                               << "NWW(12,18)=36";
+        QTest::newRow("18 12") << "18"
+                               << "12"
+                               << "NWD(18,12)=6"
+                               << "NWW(18,12)=36";
+        QTest::newRow("1 5") << "1"
+                             << "5"
+                             << "NWD(1,5)=1"
+                             << "NWW(1,5)=5";
+        QTest::newRow("ten digits") << "99999"
+                                    << "99998"
+                                    << "NWD(99999,99998)=1"
+                                    << "NWW(99999,99998)=9999700002";
+        QTest::newRow("leading zeros") << "007"
+                                       << "5"
+                                       << "NWD(007,5)=1"
+                                       << "NWW(007,5)=35";
     }
     void results() {
         QFETCH(QString, first);

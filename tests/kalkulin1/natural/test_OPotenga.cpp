@@ -74,16 +74,23 @@ private slots:
         QTest::addColumn<QString>("exponent");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QList<int>>("lefts");
-        QTest::newRow("start values") << "2" << "2" << QStringList{"2", "2", "=4"} << QList<int>{91, 101, 113};
-        QTest::newRow("2^10") << "2" << "10" << QStringList{"2", "10", "=1024"} << QList<int>{83, 93, 110};
-        QTest::newRow("exponent form") << "2" << "50" << QStringList{"2", "50", "=1,12589990684262E15"}
-                                       << QList<int>{30, 40, 57};
-        QTest::newRow("widest") << "9999" << "99" << QStringList{"9999", "99", "=9,90148353526723E395"}
+        QTest::newRow("start values") << "2"
+                                      << "2" << QStringList{"2", "2", "=4"} << QList<int>{91, 101, 113};
+        QTest::newRow("2^10") << "2"
+                              << "10" << QStringList{"2", "10", "=1024"} << QList<int>{83, 93, 110};
+        QTest::newRow("exponent form")
+            << "2"
+            << "50" << QStringList{"2", "50", "=1,12589990684262E15"} << QList<int>{30, 40, 57};
+        QTest::newRow("widest") << "9999"
+                                << "99" << QStringList{"9999", "99", "=9,90148353526723E395"}
                                 << QList<int>{16, 47, 64};
-        QTest::newRow("no value") << "0" << "0" << QStringList{"0", "0", " - Brak wartości"}
+        QTest::newRow("no value") << "0"
+                                  << "0" << QStringList{"0", "0", " - Brak wartości"}
                                   << QList<int>{70, 82, 92};
-        QTest::newRow("leading zeros") << "0007" << "02" << QStringList{"7", "2", "=49"} << QList<int>{87, 97, 109};
-        QTest::newRow("base 1") << "1" << "99" << QStringList{"1", "99", "=1"} << QList<int>{93, 103, 120};
+        QTest::newRow("leading zeros") << "0007"
+                                       << "02" << QStringList{"7", "2", "=49"} << QList<int>{87, 97, 109};
+        QTest::newRow("base 1") << "1"
+                                << "99" << QStringList{"1", "99", "=1"} << QList<int>{93, 103, 120};
     }
     void results() {
         QFETCH(QString, base);
@@ -125,10 +132,18 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("exponent");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters in the base") << "12a" << "2" << "'12a' is not a valid integer value.";
-        QTest::newRow("a sign in the exponent") << "2" << "-1" << "'-1' is not a valid integer value.";
-        QTest::newRow("a blank") << " 9" << "2" << "' 9' is not a valid integer value.";
-        QTest::newRow("cut to four characters") << "0x1F2" << "2" << "'0x1F' is not a valid integer value.";
+        QTest::newRow("letters in the base") << "12a"
+                                             << "2"
+                                             << "'12a' is not a valid integer value.";
+        QTest::newRow("a sign in the exponent") << "2"
+                                                << "-1"
+                                                << "'-1' is not a valid integer value.";
+        QTest::newRow("a blank") << " 9"
+                                 << "2"
+                                 << "' 9' is not a valid integer value.";
+        QTest::newRow("cut to four characters") << "0x1F2"
+                                                << "2"
+                                                << "'0x1F' is not a valid integer value.";
     }
     void pastedTextGivesTheErrorBox() {
         QFETCH(QString, base);

@@ -42,7 +42,7 @@ class TestORozklad : public QObject {
         });
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
         w.host->show();
@@ -128,8 +128,7 @@ class TestORozklad : public QObject {
 
     void emptyOrBelow2GivesTheNotice_data() {
         QTest::addColumn<QString>("typed");
-        for (const char* typed : {"", "0", "1", "00", "01"})
-            QTest::newRow(typed) << typed;
+        for (const char* typed : {"", "0", "1", "00", "01"}) QTest::newRow(typed) << typed;
     }
     void emptyOrBelow2GivesTheNotice() {
         QFETCH(QString, typed);

@@ -56,14 +56,22 @@ private slots:
     void results_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("line");
-        QTest::newRow("start value") << "2" << "2!=2";
-        QTest::newRow("10") << "10" << "10!=3628800";
-        QTest::newRow("0") << "0" << "0!=1";
-        QTest::newRow("echoed as typed") << "007" << "007!=5040";
-        QTest::newRow("15 digits") << "17" << "17!=355687428096000";
-        QTest::newRow("exponent form") << "18" << "18!=6,402373705728E15";
-        QTest::newRow("beyond doubles") << "171" << "171!=1,24101807021767E309";
-        QTest::newRow("largest") << "999" << "999!=4,02387260077094E2564";
+        QTest::newRow("start value") << "2"
+                                     << "2!=2";
+        QTest::newRow("10") << "10"
+                            << "10!=3628800";
+        QTest::newRow("0") << "0"
+                           << "0!=1";
+        QTest::newRow("echoed as typed") << "007"
+                                         << "007!=5040";
+        QTest::newRow("15 digits") << "17"
+                                   << "17!=355687428096000";
+        QTest::newRow("exponent form") << "18"
+                                       << "18!=6,402373705728E15";
+        QTest::newRow("beyond doubles") << "171"
+                                        << "171!=1,24101807021767E309";
+        QTest::newRow("largest") << "999"
+                                 << "999!=4,02387260077094E2564";
     }
     void results() {
         QFETCH(QString, typed);
@@ -89,9 +97,12 @@ private slots:
     void pastedTextGivesTheErrorBox_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters") << "12a" << "'12a' is not a valid integer value.";
-        QTest::newRow("a sign") << "-5" << "'-5' is not a valid integer value.";
-        QTest::newRow("cut to three characters") << "1,55" << "'1,5' is not a valid integer value.";
+        QTest::newRow("letters") << "12a"
+                                 << "'12a' is not a valid integer value.";
+        QTest::newRow("a sign") << "-5"
+                                << "'-5' is not a valid integer value.";
+        QTest::newRow("cut to three characters") << "1,55"
+                                                 << "'1,5' is not a valid integer value.";
     }
     void pastedTextGivesTheErrorBox() {
         QFETCH(QString, pasted);

@@ -12,8 +12,7 @@ namespace {
 // The gauge series 1, 2, ..., notches, then 100.
 std::vector<int> notchesThen100(int notches) {
     std::vector<int> series;
-    for (int k = 1; k <= notches; ++k)
-        series.push_back(k);
+    for (int k = 1; k <= notches; ++k) series.push_back(k);
     series.push_back(100);
     return series;
 }

@@ -60,7 +60,8 @@ TEST(NwdAction, NotAWholeNumberIsTheConversionFailure) {
         const char *first, *second, *reported;
     };
     const Row rows[] = {
-        {"12a", "5", "12a"}, {"5", "12a", "12a"}, {" 12", "5", " 12"}, {"0x1F", "5", "0x1F"}, {"12a", "0", "12a"},
+        {"12a", "5", "12a"},   {"5", "12a", "12a"}, {" 12", "5", " 12"},
+        {"0x1F", "5", "0x1F"}, {"12a", "0", "12a"},
     };
     for (const Row& row : rows) {
         try {

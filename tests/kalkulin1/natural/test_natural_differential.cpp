@@ -32,8 +32,7 @@ TEST(Differential, FactorisationOfSmoothNumbersUpTo999999999) {
     for (std::int64_t p : {2, 3, 5, 7, 11, 13}) {
         const std::size_t before = numbers.size();
         for (std::size_t i = 0; i < before; ++i)
-            for (std::int64_t m = numbers[i] * p; m <= 999999999; m *= p)
-                numbers.push_back(m);
+            for (std::int64_t m = numbers[i] * p; m <= 999999999; m *= p) numbers.push_back(m);
     }
     ASSERT_GT(numbers.size(), 10000u);
     for (std::int64_t n : numbers) {
@@ -48,8 +47,7 @@ namespace {
 // search loop can run over thousands of ranges.
 std::function<bool(std::int64_t)> remembered(bool (*test)(std::int64_t), std::int64_t top) {
     auto answers = std::make_shared<std::vector<char>>();
-    for (std::int64_t n = 0; n <= top; ++n)
-        answers->push_back(test(n));
+    for (std::int64_t n = 0; n <= top; ++n) answers->push_back(test(n));
     return [answers](std::int64_t n) { return (*answers).at(n) != 0; };
 }
 

@@ -107,11 +107,13 @@ TEST(PowerAction, WhatIsNotANaturalNumberIsTheConversionFailure) {
         const char *base, *exponent, *reported;
     };
     const Row rows[] = {
-        {"12a", "2", "12a"},      {"2", "x", "x"},     {"12a", "x", "12a"},   {"-3", "2", "-3"},
-        {"2", "-1", "-1"},        {"+2", "2", "+2"},   {" 2", "2", " 2"},     {"0x1F", "2", "0x1F"},
-        {"2", "2147483648", "2147483648"}, {"1,5", "2", "1,5"},
+        {"12a", "2", "12a"}, {"2", "x", "x"},       {"12a", "x", "12a"},
+        {"-3", "2", "-3"},   {"2", "-1", "-1"},     {"+2", "2", "+2"},
+        {" 2", "2", " 2"},   {"0x1F", "2", "0x1F"}, {"2", "2147483648", "2147483648"},
+        {"1,5", "2", "1,5"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(failureOf(row.base, row.exponent), std::string("'") + row.reported + "' is not a valid integer value")
+        EXPECT_EQ(failureOf(row.base, row.exponent),
+                  std::string("'") + row.reported + "' is not a valid integer value")
             << row.base << "^" << row.exponent;
 }

@@ -16,8 +16,7 @@ using Lines = std::vector<std::string>;
 
 std::vector<int> notchesThen100(int notches) {
     std::vector<int> series;
-    for (int k = 1; k <= notches; ++k)
-        series.push_back(k);
+    for (int k = 1; k <= notches; ++k) series.push_back(k);
     series.push_back(100);
     return series;
 }

@@ -18,9 +18,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTextDocument>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -57,11 +57,10 @@ class TestRangeWindows : public QObject {
     }
     static void addWindowRows() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"TPierwsze", "TLBlizn", "TLDosk"})
-            QTest::newRow(name) << name;
+        for (const char* name : {"TPierwsze", "TLBlizn", "TLDosk"}) QTest::newRow(name) << name;
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
         w.host->show();
@@ -296,9 +295,12 @@ class TestRangeWindows : public QObject {
     void helpPagesAreLinkedFromTheContents_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("example");
-        QTest::newRow("primes") << "pierwsze.html" << "2, 3, 5, 7, 11, 13, 17, 19, 23, 29";
-        QTest::newRow("twins") << "blizniacze.html" << "17 i 19";
-        QTest::newRow("perfect") << "doskonale.html" << "1 + 2 + 4 + 7 + 14 = 28";
+        QTest::newRow("primes") << "pierwsze.html"
+                                << "2, 3, 5, 7, 11, 13, 17, 19, 23, 29";
+        QTest::newRow("twins") << "blizniacze.html"
+                               << "17 i 19";
+        QTest::newRow("perfect") << "doskonale.html"
+                                 << "1 + 2 + 4 + 7 + 14 = 28";
     }
     void helpPagesAreLinkedFromTheContents() {
         QFETCH(QString, page);

@@ -14,8 +14,7 @@ TEST(Sieve, PrimeFlagsAgreeWithTrialDivision) {
     for (const auto& [first, last] : stretches) {
         const std::vector<char> flags = primeFlags(first, last);
         ASSERT_EQ(flags.size(), static_cast<std::size_t>(std::max<std::int64_t>(0, last - first + 1)));
-        for (std::int64_t n = first; n <= last; ++n)
-            EXPECT_EQ(flags[n - first] != 0, primeByRoot(n)) << n;
+        for (std::int64_t n = first; n <= last; ++n) EXPECT_EQ(flags[n - first] != 0, primeByRoot(n)) << n;
     }
 }
 
@@ -32,8 +31,7 @@ TEST(Sieve, DivisorSumsAgreeWithDivisorPairs) {
     for (const auto& [first, last] : stretches) {
         const std::vector<std::int64_t> sums = divisorSums(first, last);
         ASSERT_EQ(sums.size(), static_cast<std::size_t>(last - first + 1));
-        for (std::int64_t n = first; n <= last; ++n)
-            EXPECT_EQ(sums[n - first], divisorSumByRoot(n)) << n;
+        for (std::int64_t n = first; n <= last; ++n) EXPECT_EQ(sums[n - first], divisorSumByRoot(n)) << n;
     }
     EXPECT_EQ(divisorSums(33550336, 33550336), std::vector<std::int64_t>{2 * 33550336});
 }

@@ -89,15 +89,30 @@ private slots:
         QTest::addColumn<QString>("numeral");
         QTest::addColumn<QString>("comment");
         const QString range = QStringLiteral("Wpisz liczbę z zakresu <1..3999>");
-        QTest::newRow("1994") << "1994" << "MCMXCIV" << "";
-        QTest::newRow("3999") << "3999" << "MMMCMXCIX" << "";
-        QTest::newRow("3888, 15 letters") << "3888" << "MMMDCCCLXXXVIII" << "";
-        QTest::newRow("4") << "4" << "IV" << "";
-        QTest::newRow("40") << "40" << "XL" << "";
-        QTest::newRow("900") << "900" << "CM" << "";
-        QTest::newRow("0") << "0" << "" << range;
-        QTest::newRow("4000") << "4000" << "" << range;
-        QTest::newRow("9999") << "9999" << "" << range;
+        QTest::newRow("1994") << "1994"
+                              << "MCMXCIV"
+                              << "";
+        QTest::newRow("3999") << "3999"
+                              << "MMMCMXCIX"
+                              << "";
+        QTest::newRow("3888, 15 letters") << "3888"
+                                          << "MMMDCCCLXXXVIII"
+                                          << "";
+        QTest::newRow("4") << "4"
+                           << "IV"
+                           << "";
+        QTest::newRow("40") << "40"
+                            << "XL"
+                            << "";
+        QTest::newRow("900") << "900"
+                             << "CM"
+                             << "";
+        QTest::newRow("0") << "0"
+                           << "" << range;
+        QTest::newRow("4000") << "4000"
+                              << "" << range;
+        QTest::newRow("9999") << "9999"
+                              << "" << range;
     }
     void decimalToRoman() {
         QFETCH(QString, typed);
@@ -161,17 +176,50 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("comment");
-        QTest::newRow("XII") << "XII" << "XII" << "12" << "";
-        QTest::newRow("lower case") << "mcmxciv" << "MCMXCIV" << "1994" << "";
-        QTest::newRow("12 letters") << "dccclxxxviii" << "DCCCLXXXVIII" << "888" << "";
-        QTest::newRow("IIII") << "IIII" << "IIII" << "4" << "Błąd! Poprawnie - IV";
-        QTest::newRow("IC") << "IC" << "IC" << "99" << "Błąd! Poprawnie - XCIX";
-        QTest::newRow("XM") << "XM" << "XM" << "990" << "Błąd! Poprawnie - CMXC";
-        QTest::newRow("CCCC") << "CCCC" << "CCCC" << "400" << "Błąd! Poprawnie - CD";
-        QTest::newRow("MMMM") << "MMMM" << "MMMM" << "4000" << "Błąd! Poprawnie - ";
-        QTest::newRow("12 times M") << "MMMMMMMMMMMM" << "MMMMMMMMMMMM" << "12000" << "Błąd! Poprawnie - ";
-        QTest::newRow("empty") << "" << "" << "0" << "Wpisz liczbę z zakresu <1..3999>";
-        QTest::newRow("other keys dropped") << "x1 i.a-b9v" << "XIV" << "14" << "";
+        QTest::newRow("XII") << "XII"
+                             << "XII"
+                             << "12"
+                             << "";
+        QTest::newRow("lower case") << "mcmxciv"
+                                    << "MCMXCIV"
+                                    << "1994"
+                                    << "";
+        QTest::newRow("12 letters") << "dccclxxxviii"
+                                    << "DCCCLXXXVIII"
+                                    << "888"
+                                    << "";
+        QTest::newRow("IIII") << "IIII"
+                              << "IIII"
+                              << "4"
+                              << "Błąd! Poprawnie - IV";
+        QTest::newRow("IC") << "IC"
+                            << "IC"
+                            << "99"
+                            << "Błąd! Poprawnie - XCIX";
+        QTest::newRow("XM") << "XM"
+                            << "XM"
+                            << "990"
+                            << "Błąd! Poprawnie - CMXC";
+        QTest::newRow("CCCC") << "CCCC"
+                              << "CCCC"
+                              << "400"
+                              << "Błąd! Poprawnie - CD";
+        QTest::newRow("MMMM") << "MMMM"
+                              << "MMMM"
+                              << "4000"
+                              << "Błąd! Poprawnie - ";
+        QTest::newRow("12 times M") << "MMMMMMMMMMMM"
+                                    << "MMMMMMMMMMMM"
+                                    << "12000"
+                                    << "Błąd! Poprawnie - ";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "0"
+                               << "Wpisz liczbę z zakresu <1..3999>";
+        QTest::newRow("other keys dropped") << "x1 i.a-b9v"
+                                            << "XIV"
+                                            << "14"
+                                            << "";
     }
     void romanToDecimal() {
         QFETCH(QString, typed);

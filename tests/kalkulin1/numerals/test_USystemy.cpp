@@ -8,8 +8,8 @@
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
-#include "common/ui/help.h"
 #include "common/ui/StopP.h"
+#include "common/ui/help.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,16 +72,46 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("digits");
-        QTest::newRow("255 10 16") << "255" << "10" << "16" << "FF";
-        QTest::newRow("ff typed") << "ff" << "16" << "2" << "11111111";
-        QTest::newRow("777 8 10") << "777" << "8" << "10" << "511";
-        QTest::newRow("1010 2 10") << "1010" << "2" << "10" << "10";
-        QTest::newRow("0 10 2") << "0" << "10" << "2" << "0";
-        QTest::newRow("leading zeros") << "00012" << "10" << "10" << "12";
-        QTest::newRow("123456789 10 16") << "123456789" << "10" << "16" << "75BCD15";
-        QTest::newRow("30 binary digits") << "999999999" << "10" << "2" << "111011100110101100100111111111";
-        QTest::newRow("FFFFFFF 16 10") << "FFFFFFF" << "16" << "10" << "268435455";
-        QTest::newRow("base typed 02") << "11" << "02" << "9" << "3";
+        QTest::newRow("255 10 16") << "255"
+                                   << "10"
+                                   << "16"
+                                   << "FF";
+        QTest::newRow("ff typed") << "ff"
+                                  << "16"
+                                  << "2"
+                                  << "11111111";
+        QTest::newRow("777 8 10") << "777"
+                                  << "8"
+                                  << "10"
+                                  << "511";
+        QTest::newRow("1010 2 10") << "1010"
+                                   << "2"
+                                   << "10"
+                                   << "10";
+        QTest::newRow("0 10 2") << "0"
+                                << "10"
+                                << "2"
+                                << "0";
+        QTest::newRow("leading zeros") << "00012"
+                                       << "10"
+                                       << "10"
+                                       << "12";
+        QTest::newRow("123456789 10 16") << "123456789"
+                                         << "10"
+                                         << "16"
+                                         << "75BCD15";
+        QTest::newRow("30 binary digits") << "999999999"
+                                          << "10"
+                                          << "2"
+                                          << "111011100110101100100111111111";
+        QTest::newRow("FFFFFFF 16 10") << "FFFFFFF"
+                                       << "16"
+                                       << "10"
+                                       << "268435455";
+        QTest::newRow("base typed 02") << "11"
+                                       << "02"
+                                       << "9"
+                                       << "3";
     }
     void conversions() {
         QFETCH(QString, number);
@@ -110,17 +140,44 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString bases = QStringLiteral("Podstawy muszą należeć do zbioru [2..10,16]");
         const QString seven = QStringLiteral("Przy podstawie 16 możesz podać liczbę co najwyżej 7-cyfrową");
-        QTest::newRow("digit 2 in base 2") << "123" << "2" << "10" << "W systemie o podstawie 2 nie ma cyfry 2";
-        QTest::newRow("base as typed") << "19" << "02" << "10" << "W systemie o podstawie 02 nie ma cyfry 9";
-        QTest::newRow("A in base 10") << "A" << "10" << "2" << "W systemie o podstawie 10 nie ma cyfry A";
-        QTest::newRow("source 11") << "12" << "11" << "2" << bases;
-        QTest::newRow("source 1") << "12" << "1" << "2" << bases;
-        QTest::newRow("target 17") << "12" << "10" << "17" << bases;
-        QTest::newRow("target 0") << "12" << "10" << "0" << bases;
-        QTest::newRow("empty number") << "" << "10" << "2" << "Wpisz dane";
-        QTest::newRow("empty target") << "12" << "10" << "" << "Wpisz dane";
-        QTest::newRow("eight hex digits") << "FFFFFFFF" << "16" << "2" << seven;
-        QTest::newRow("seven-digit rule first") << "12345678" << "16" << "" << seven;
+        QTest::newRow("digit 2 in base 2") << "123"
+                                           << "2"
+                                           << "10"
+                                           << "W systemie o podstawie 2 nie ma cyfry 2";
+        QTest::newRow("base as typed") << "19"
+                                       << "02"
+                                       << "10"
+                                       << "W systemie o podstawie 02 nie ma cyfry 9";
+        QTest::newRow("A in base 10") << "A"
+                                      << "10"
+                                      << "2"
+                                      << "W systemie o podstawie 10 nie ma cyfry A";
+        QTest::newRow("source 11") << "12"
+                                   << "11"
+                                   << "2" << bases;
+        QTest::newRow("source 1") << "12"
+                                  << "1"
+                                  << "2" << bases;
+        QTest::newRow("target 17") << "12"
+                                   << "10"
+                                   << "17" << bases;
+        QTest::newRow("target 0") << "12"
+                                  << "10"
+                                  << "0" << bases;
+        QTest::newRow("empty number") << ""
+                                      << "10"
+                                      << "2"
+                                      << "Wpisz dane";
+        QTest::newRow("empty target") << "12"
+                                      << "10"
+                                      << ""
+                                      << "Wpisz dane";
+        QTest::newRow("eight hex digits") << "FFFFFFFF"
+                                          << "16"
+                                          << "2" << seven;
+        QTest::newRow("seven-digit rule first") << "12345678"
+                                                << "16"
+                                                << "" << seven;
     }
     void badInputGivesTheNotice() {
         QFETCH(QString, number);
@@ -162,10 +219,22 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("text");
-        QTest::newRow("blank in the number") << "1 2" << "10" << "2" << "' ' is not a valid integer value.";
-        QTest::newRow("G in the number") << "1G" << "16" << "2" << "'G' is not a valid integer value.";
-        QTest::newRow("signed source") << "12" << "+8" << "2" << "'+8' is not a valid integer value.";
-        QTest::newRow("blank in the target") << "12" << "10" << " 2" << "' 2' is not a valid integer value.";
+        QTest::newRow("blank in the number") << "1 2"
+                                             << "10"
+                                             << "2"
+                                             << "' ' is not a valid integer value.";
+        QTest::newRow("G in the number") << "1G"
+                                         << "16"
+                                         << "2"
+                                         << "'G' is not a valid integer value.";
+        QTest::newRow("signed source") << "12"
+                                       << "+8"
+                                       << "2"
+                                       << "'+8' is not a valid integer value.";
+        QTest::newRow("blank in the target") << "12"
+                                             << "10"
+                                             << " 2"
+                                             << "' 2' is not a valid integer value.";
     }
     void pastedNonDigitsGiveTheErrorBox() {
         QFETCH(QString, number);

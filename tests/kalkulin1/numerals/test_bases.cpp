@@ -52,7 +52,8 @@ TEST(BaseKeyFilters, KeepExactlyTheirCharacters) {
     const std::string baseKeeps = "0123456789";
     for (int code = 0; code < 256; ++code) {
         const auto in = [code](const std::string& set) {
-            return code == 7 || code == 8 || (code != 0 && set.find(static_cast<char>(code)) != std::string::npos);
+            return code == 7 || code == 8 ||
+                   (code != 0 && set.find(static_cast<char>(code)) != std::string::npos);
         };
         EXPECT_EQ(numberDigitKeyFilter(code), in(numberKeeps) ? code : 0) << code;
         EXPECT_EQ(baseDigitKeyFilter(code), in(baseKeeps) ? code : 0) << code;
@@ -111,9 +112,10 @@ TEST(BaseCheck, PastedNonDigitsAreTheConversionFailure) {
         const char *number, *source, *target, *reported;
     };
     const Row rows[] = {
-        {"12", "+2", "10", "+2"},  {"12", " 2", "10", " 2"},   {"12", "2", "-2", "-2"},
-        {"12", "1x", "10", "1x"},  {"1 2", "10", "2", " "},    {"G", "16", "2", "G"},
-        {"ff", "16", "2", "f"},    {"1\xC4\x85", "10", "2", "\xC4\x85"}, // "1ą": the character alone
+        {"12", "+2", "10", "+2"}, {"12", " 2", "10", " 2"},
+        {"12", "2", "-2", "-2"},  {"12", "1x", "10", "1x"},
+        {"1 2", "10", "2", " "},  {"G", "16", "2", "G"},
+        {"ff", "16", "2", "f"},   {"1\xC4\x85", "10", "2", "\xC4\x85"}, // "1ą": the character alone
         {"12", "0x", "10", "0x"},
     };
     for (const Row& row : rows)
@@ -142,7 +144,8 @@ TEST(ConvertAction, WorkedExamples) {
     for (const Row& row : rows)
         EXPECT_EQ(convertAction(row.number, row.source, row.target), (Outcome<std::string>{row.digits}))
             << row.number << " " << row.source << " " << row.target;
-    EXPECT_EQ(convertAction("123", "2", "10"), (Outcome<std::string>{Notice{"W systemie o podstawie 2 nie ma cyfry 2"}}));
+    EXPECT_EQ(convertAction("123", "2", "10"),
+              (Outcome<std::string>{Notice{"W systemie o podstawie 2 nie ma cyfry 2"}}));
 }
 
 TEST(ConvertNumber, AgreesWithThePlaceWeightModelWithinTheFieldLimits) {
@@ -155,7 +158,8 @@ TEST(ConvertNumber, AgreesWithThePlaceWeightModelWithinTheFieldLimits) {
             // (leading zeros included), then the largest text.
             for (int n = 0; n < 1024; ++n) {
                 const std::string text = placeWeightModel(std::to_string(n), 10, source);
-                ASSERT_EQ(convertNumber(text, source, target), placeWeightModel(text, source, target)) << text;
+                ASSERT_EQ(convertNumber(text, source, target), placeWeightModel(text, source, target))
+                    << text;
             }
             for (int k = 0; k < 200; ++k) {
                 std::string text(std::uniform_int_distribution<std::size_t>(1, length)(draw), '0');
@@ -180,7 +184,13 @@ TEST(ConvertNumber, ExactBeyondMachineWords) {
 
 TEST(FieldText, Characters) {
     EXPECT_EQ(characters("").size(), 0u);
-    EXPECT_EQ(characters("A\xC4\x85" "B").size(), 3u);          // "AąB"
-    EXPECT_EQ(characters("\xE2\x82\xAC").size(), 1u);          // "€"
-    EXPECT_EQ(characters("\xC4" "A").size(), 2u);              // a broken sequence: byte by byte
+    EXPECT_EQ(characters("A\xC4\x85"
+                         "B")
+                  .size(),
+              3u);                                    // "AąB"
+    EXPECT_EQ(characters("\xE2\x82\xAC").size(), 1u); // "€"
+    EXPECT_EQ(characters("\xC4"
+                         "A")
+                  .size(),
+              2u); // a broken sequence: byte by byte
 }

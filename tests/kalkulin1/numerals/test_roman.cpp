@@ -15,9 +15,9 @@ namespace {
 // Reference model: the numeral built greedily from the largest value down,
 // subtractive pairs included.
 std::string greedyNumeral(int n) {
-    const std::pair<int, const char*> steps[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
-                                                 {90, "XC"},  {50, "L"},   {40, "XL"},  {10, "X"},  {9, "IX"},
-                                                 {5, "V"},    {4, "IV"},   {1, "I"}};
+    const std::pair<int, const char*> steps[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
     std::string numeral;
     for (const auto& [value, letters] : steps)
         for (; n >= value; n -= value) numeral += letters;
@@ -37,15 +37,27 @@ std::string failureOf(const std::string& decimal) {
 
 TEST(RomanNumeral, WorkedExamples) {
     const std::pair<int, const char*> rows[] = {
-        {1, "I"},      {4, "IV"},       {9, "IX"},   {14, "XIV"},      {40, "XL"},          {90, "XC"},
-        {400, "CD"},   {900, "CM"},     {12, "XII"}, {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}, {2024, "MMXXIV"},
+        {1, "I"},
+        {4, "IV"},
+        {9, "IX"},
+        {14, "XIV"},
+        {40, "XL"},
+        {90, "XC"},
+        {400, "CD"},
+        {900, "CM"},
+        {12, "XII"},
+        {1994, "MCMXCIV"},
+        {3999, "MMMCMXCIX"},
+        {2024, "MMXXIV"},
         {3888, "MMMDCCCLXXXVIII"}, // 15 letters, more than the Roman field takes by typing
     };
-    for (const auto& [n, numeral] : rows) EXPECT_EQ(romanNumeral(n), std::optional<std::string>(numeral)) << n;
+    for (const auto& [n, numeral] : rows)
+        EXPECT_EQ(romanNumeral(n), std::optional<std::string>(numeral)) << n;
 }
 
 TEST(RomanNumeral, NothingOutsideOneTo3999) {
-    for (std::int64_t n : {0LL, -1LL, 4000LL, 9999LL, -2147483648LL, 1LL << 40}) EXPECT_EQ(romanNumeral(n), std::nullopt) << n;
+    for (std::int64_t n : {0LL, -1LL, 4000LL, 9999LL, -2147483648LL, 1LL << 40})
+        EXPECT_EQ(romanNumeral(n), std::nullopt) << n;
 }
 
 TEST(RomanNumeral, AgreesWithTheGreedyModelAndRoundTrips) {
@@ -84,7 +96,8 @@ TEST(RomanKeyFilter, KeepsRomanLettersInUpperCaseAndEditingKeys) {
     const std::string lower = "cdilmvx";
     for (int code = 0; code < 256; ++code) {
         int expected = 0;
-        if (code == 8 || code == 9 || upper.find(static_cast<char>(code)) != std::string::npos) expected = code;
+        if (code == 8 || code == 9 || upper.find(static_cast<char>(code)) != std::string::npos)
+            expected = code;
         if (const auto at = lower.find(static_cast<char>(code)); code != 0 && at != std::string::npos)
             expected = upper[at];
         EXPECT_EQ(romanKeyFilter(code), expected) << code;
@@ -97,8 +110,8 @@ TEST(RomanKeyFilter, KeepsRomanLettersInUpperCaseAndEditingKeys) {
 
 TEST(ToRoman, NumeralOrRangeComment) {
     const std::pair<const char*, RomanConversion> rows[] = {
-        {"1994", {"MCMXCIV", ""}},    {"3999", {"MMMCMXCIX", ""}}, {"0004", {"IV", ""}},
-        {"3888", {"MMMDCCCLXXXVIII", ""}}, {"0", {"", kRomanRange}}, {"4000", {"", kRomanRange}},
+        {"1994", {"MCMXCIV", ""}},         {"3999", {"MMMCMXCIX", ""}}, {"0004", {"IV", ""}},
+        {"3888", {"MMMDCCCLXXXVIII", ""}}, {"0", {"", kRomanRange}},    {"4000", {"", kRomanRange}},
         {"9999", {"", kRomanRange}},
     };
     for (const auto& [decimal, conversion] : rows) EXPECT_EQ(toRoman(decimal), conversion) << decimal;

@@ -123,11 +123,9 @@ RangeReport rangeSearch(const std::string& left, const std::string& right, const
             }
         };
         if (candidates == Candidates::Pairs) {
-            while (current <= r - 2)
-                pass();
+            while (current <= r - 2) pass();
         } else {
-            do
-                pass();
+            do pass();
             while (current <= r);
         }
         if (!nothingYet && !texts.closingDashes.empty()) {
