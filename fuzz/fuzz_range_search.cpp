@@ -72,7 +72,7 @@ void checkDirectly(const Window& w, std::int64_t left, std::int64_t right, const
     std::vector<std::string> expected;
     for (std::int64_t n = left; n <= right - w.reach; ++n)
         if (w.isHit(n)) expected.push_back(w.line(n));
-    std::vector<std::string> lines = report.lines;
+    const std::vector<std::string>& lines = report.lines;
     KALKULIN_CHECK(!report.notice, shown);
     if (expected.empty()) {
         KALKULIN_CHECK(lines.size() == 2 && lines[1] == "w podanym przedziale", shown);
