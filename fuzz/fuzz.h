@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,23 @@ inline std::vector<std::string> fields(const std::uint8_t* data, std::size_t siz
         }
     }
     return out;
+}
+
+// The value of a text the strict integer conversion should accept — a sign, then
+// decimal digits, within the signed 32-bit range — worked out digit by digit in
+// a wider type; nothing for any other text.
+inline std::optional<std::int64_t> wholeNumber(const std::string& text) {
+    std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (i == text.size()) return std::nullopt;
+    std::int64_t value = 0;
+    for (std::size_t j = i; j < text.size(); ++j) {
+        if (text[j] < '0' || text[j] > '9') return std::nullopt;
+        value = value * 10 + (text[j] - '0');
+        if (value > 2147483648LL) return std::nullopt;
+    }
+    if (text[0] == '-') value = -value;
+    if (value > 2147483647LL) return std::nullopt;
+    return value;
 }
 
 [[noreturn]] inline void broken(const char* property, const std::string& detail) {

@@ -15,4 +15,7 @@ printf '%s\n' $targets | xargs -P 2 -I{} sh -c \
     "build/fuzz/fuzz/{} -max_total_time=$seconds -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
      -artifact_prefix=build/fuzz/findings/{}- build/fuzz/fuzz/corpus/{} fuzz/corpus/{} > build/fuzz/findings/{}.log 2>&1 \
      && echo '{}: no finding' || echo '{}: FINDING, see build/fuzz/findings/{}.log'"
-grep -h -E '^stat::number_of_executed_units|^Done' build/fuzz/findings/*.log || true
+for log in build/fuzz/findings/*.log; do
+    printf '%s: %s executions\n' "$(basename "$log" .log)" \
+        "$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+done
