@@ -47,9 +47,9 @@ inline std::optional<std::int64_t> wholeNumber(const std::string& text) {
     std::abort();
 }
 
-#define KALKULIN_CHECK(condition, detail)                                                                   \
-    do {                                                                                                    \
-        if (!(condition)) ::kalkulin::fuzz::broken(#condition, (detail));                                  \
+#define KALKULIN_CHECK(condition, detail)                                                                    \
+    do {                                                                                                     \
+        if (!(condition)) ::kalkulin::fuzz::broken(#condition, (detail));                                    \
     } while (0)
 
 } // namespace kalkulin::fuzz

@@ -26,9 +26,10 @@ std::vector<std::string> characters(const std::string& text) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4                             ? 4
-                                                                                        : 1;
+        std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 1;
         if (i + length > text.size()) length = 1;
         for (std::size_t k = 1; k < length; ++k)
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) length = 1;
@@ -45,7 +46,9 @@ std::optional<std::int64_t> baseValue(const std::string& text) {
     return fuzz::wholeNumber(text);
 }
 
-bool allowed(std::int64_t base) { return (base >= 2 && base <= 10) || base == 16; }
+bool allowed(std::int64_t base) {
+    return (base >= 2 && base <= 10) || base == 16;
+}
 
 struct Expected {
     std::optional<std::string> failure; // the text the conversion failure names
@@ -131,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto at = kDigits.find(c);
         KALKULIN_CHECK(at != std::string::npos && static_cast<int>(at) < to, shown + ": " + result);
     }
-    if (const auto wide = wideConversion(number, from, to)) KALKULIN_CHECK(result == *wide, shown + ": " + result);
+    if (const auto wide = wideConversion(number, from, to))
+        KALKULIN_CHECK(result == *wide, shown + ": " + result);
 
     // Back to the source base: the number's digits without their leading zeros,
     // unless the way back meets the seven-digit limit of base 16.

@@ -69,10 +69,10 @@ struct Run {
     InputRandom random;
     NoonClock clock;
     Drill drill{random, clock};
-    Settings settings;      // the settings as the steps chose them
+    Settings settings; // the settings as the steps chose them
     std::int32_t expectedR = 0;
     std::int32_t roundMaxCount = 10; // the largest question count since the counters were zeroed
-    std::string shown;      // the steps so far, for the report
+    std::string shown;               // the steps so far, for the report
 
     explicit Run(std::string draws) : random(std::move(draws)) {}
 
@@ -96,12 +96,8 @@ struct Run {
             KALKULIN_CHECK(c.good + c.bad <= roundMaxCount, shown);
         }
         switch (drill.phase()) {
-        case Phase::Open:
-            KALKULIN_CHECK(v.checkEnabled && v.answerEnabled && !v.nextEnabled, shown);
-            break;
-        case Phase::Waiting:
-            KALKULIN_CHECK(!v.checkEnabled && !v.answerEnabled, shown);
-            break;
+        case Phase::Open: KALKULIN_CHECK(v.checkEnabled && v.answerEnabled && !v.nextEnabled, shown); break;
+        case Phase::Waiting: KALKULIN_CHECK(!v.checkEnabled && !v.answerEnabled, shown); break;
         case Phase::Graded:
             KALKULIN_CHECK(settings.mode == Mode::Competition && v.gradeShown && !v.settingsEnabled, shown);
             KALKULIN_CHECK(!v.nextEnabled && !v.checkEnabled && c.asked >= settings.questionCount, shown);
@@ -109,8 +105,8 @@ struct Run {
         }
         if (drill.questionTimerRunning()) {
             KALKULIN_CHECK(drill.phase() == Phase::Open && settings.mode == Mode::Competition, shown);
-            KALKULIN_CHECK(drill.secondsRemaining() >= 1 && drill.secondsRemaining() <= settings.timePerQuestion,
-                           shown);
+            KALKULIN_CHECK(
+                drill.secondsRemaining() >= 1 && drill.secondsRemaining() <= settings.timePerQuestion, shown);
         }
         KALKULIN_CHECK(v.timeBar >= 0 && v.timeBar <= 100, shown);
     }
@@ -162,7 +158,8 @@ struct Run {
         (right ? after.good : after.bad) += 1;
         KALKULIN_CHECK(drill.counters() == after, shown + " judged " + answer);
         KALKULIN_CHECK(drill.view().feedback1 == (right ? "Dobrze !!!" : "Źle!"), shown);
-        KALKULIN_CHECK(drill.view().feedback2 == (right ? "" : "Poprawna odpowiedź: " + std::to_string(expectedR)),
+        KALKULIN_CHECK(drill.view().feedback2 ==
+                           (right ? "" : "Poprawna odpowiedź: " + std::to_string(expectedR)),
                        shown);
         const auto sounds = drill.takeRequests().sounds;
         if (settings.sound) {
@@ -176,7 +173,8 @@ struct Run {
             KALKULIN_CHECK(v.goodBar == after.good * step && v.badBar == after.bad * step &&
                                v.totalBar == after.asked * step,
                            shown);
-            KALKULIN_CHECK((drill.phase() == Phase::Graded) == (after.asked >= settings.questionCount), shown);
+            KALKULIN_CHECK((drill.phase() == Phase::Graded) == (after.asked >= settings.questionCount),
+                           shown);
         } else {
             KALKULIN_CHECK(drill.phase() == Phase::Waiting, shown);
         }
@@ -220,11 +218,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             run.drill.keyDigit(param % 10);
             ++i;
             break;
-        case 3:
-            run.drill.undo();
-            break;
+        case 3: run.drill.undo(); break;
         case 4:
-            if (v.answerEnabled) run.drill.editAnswer(texts[typed < texts.size() ? typed++ : texts.size() - 1]);
+            if (v.answerEnabled)
+                run.drill.editAnswer(texts[typed < texts.size() ? typed++ : texts.size() - 1]);
             break;
         case 5:
             if (run.drill.questionTimerRunning()) run.check(true);
@@ -238,7 +235,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 run.countersZeroed();
             }
             break;
-        case 8: case 9: case 10: case 11: case 12: case 13:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
             ++i;
             if (!v.settingsEnabled) break;
             if (command == 8) {
@@ -265,9 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 run.drill.chooseSound(run.settings.sound);
             }
             break;
-        case 14:
-            run.show();
-            break;
+        case 14: run.show(); break;
         case 15: // the right answer on the keypad
             if (run.drill.phase() == Phase::Open)
                 for (char c : std::to_string(run.expectedR)) run.drill.keyDigit(c - '0');

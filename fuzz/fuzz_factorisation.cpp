@@ -64,8 +64,7 @@ std::vector<int> expectedGauge(std::int64_t n, const std::vector<std::int64_t>& 
         notches += static_cast<int>(divides) + (prime || d < last ? 1 : 0);
     }
     std::vector<int> gauge;
-    for (int k = 1; k <= notches; ++k)
-        gauge.push_back(k);
+    for (int k = 1; k <= notches; ++k) gauge.push_back(k);
     gauge.push_back(100);
     return gauge;
 }

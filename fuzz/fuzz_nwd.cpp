@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::int64_t d = gv + 1; d <= std::min<std::int64_t>(a, gv + 1000); ++d)
             KALKULIN_CHECK(a % d != 0 || b % d != 0, lines.nwd);
     } catch (const Failure& f) {
-        const bool named = f.message() == invalidIntegerMessage(texts[0]) ||
-                           f.message() == invalidIntegerMessage(texts[1]);
+        const bool named =
+            f.message() == invalidIntegerMessage(texts[0]) || f.message() == invalidIntegerMessage(texts[1]);
         KALKULIN_CHECK(named, f.message());
     }
     return 0;

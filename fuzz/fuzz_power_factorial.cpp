@@ -33,9 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string expected = value ? "=" + floatToStr(*value) : " - Brak wartości";
             KALKULIN_CHECK(lines->layout.wynCaption == expected, lines->layout.wynCaption);
             if (value && exponent < 60 && base < 1000)
-                KALKULIN_CHECK(std::fabs(*value - std::pow(static_cast<Real>(base), static_cast<Real>(exponent))) <=
-                                   std::fabs(*value) * 1e-15L,
-                               texts[0] + "^" + texts[1]);
+                KALKULIN_CHECK(
+                    std::fabs(*value - std::pow(static_cast<Real>(base), static_cast<Real>(exponent))) <=
+                        std::fabs(*value) * 1e-15L,
+                    texts[0] + "^" + texts[1]);
         }
     } catch (const Failure& f) {
         KALKULIN_CHECK(knownFailure(f, {texts[0], texts[1]}), f.message());

@@ -51,21 +51,27 @@ std::int64_t roundHalfEven(std::int64_t a, std::int64_t b) { // a >= 0, b > 0
 struct Window {
     const natural::RangeSearch& search;
     natural::RangeReport (*reference)(const std::string&, const std::string&);
-    std::int64_t reach;                 // a hit p covers p..p + reach
-    bool (*isHit)(std::int64_t);        // the property a hit has
-    std::string (*line)(std::int64_t);  // how a hit is listed
+    std::int64_t reach;                // a hit p covers p..p + reach
+    bool (*isHit)(std::int64_t);       // the property a hit has
+    std::string (*line)(std::int64_t); // how a hit is listed
     // The window's texts, as the pupil reads them.
     const char* header;
     const char* dashes;
-    const char* closingDashes;          // empty: no closing lines and no count
+    const char* closingDashes; // empty: no closing lines and no count
     const char* countSuffix;
     const char* nothingFound;
     const char* notice;
 };
 
-std::string numberLine(std::int64_t n) { return std::to_string(n); }
-std::string pairLine(std::int64_t p) { return std::to_string(p) + " i " + std::to_string(p + 2); }
-bool isTwin(std::int64_t p) { return isPrime(p) && isPrime(p + 2); }
+std::string numberLine(std::int64_t n) {
+    return std::to_string(n);
+}
+std::string pairLine(std::int64_t p) {
+    return std::to_string(p) + " i " + std::to_string(p + 2);
+}
+bool isTwin(std::int64_t p) {
+    return isPrime(p) && isPrime(p + 2);
+}
 
 void checkDirectly(const Window& w, std::int64_t left, std::int64_t right, const natural::RangeReport& report,
                    const std::string& shown) {
@@ -112,7 +118,8 @@ void checkWindow(const Window& w, const std::string& left, const std::string& ri
     } catch (const Failure& f) {
         KALKULIN_CHECK(!endRefused && (!l || !r), shown);
         const std::string& named = l ? right : left;
-        KALKULIN_CHECK(f.message() == "'" + named + "' is not a valid integer value", shown + ": " + f.message());
+        KALKULIN_CHECK(f.message() == "'" + named + "' is not a valid integer value",
+                       shown + ": " + f.message());
         return;
     }
     KALKULIN_CHECK(endRefused || (l && r), shown);
@@ -122,9 +129,8 @@ void checkWindow(const Window& w, const std::string& left, const std::string& ri
         KALKULIN_CHECK(report == expected, shown);
         return;
     }
-    const bool quick = *r <= kReferenceRight &&
-                       (w.reference != natural::reference::perfectSearch ||
-                        (*r - *l + 1) * *r <= kReferencePerfectWork);
+    const bool quick = *r <= kReferenceRight && (w.reference != natural::reference::perfectSearch ||
+                                                 (*r - *l + 1) * *r <= kReferencePerfectWork);
     if (quick) KALKULIN_CHECK(report == w.reference(left, right), shown);
     checkDirectly(w, *l, *r, report, shown);
 }
@@ -136,8 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto texts = fuzz::fields(data, size, 2);
     const Window windows[] = {
         {natural::primeSearch(), natural::reference::primeSearch, 0, isPrime, numberLine,
-         "Znalezione liczby pierwsze:  ", "---------------", "------", " liczb pierwszych", "Brak liczb pierwszych",
-         "Błędny przedział lub zbyt duży! (>1000)"},
+         "Znalezione liczby pierwsze:  ", "---------------", "------", " liczb pierwszych",
+         "Brak liczb pierwszych", "Błędny przedział lub zbyt duży! (>1000)"},
         {natural::twinSearch(), natural::reference::twinSearch, 2, isTwin, pairLine,
          "Znalezione liczby bliźniacze:  ", "------------------", "------------", " par liczb bliźniaczych",
          "Brak liczb bliźniaczych", "Błędny zakres lub zbyt duży (>1000)!"},
@@ -145,7 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          "Znalezione liczby doskonałe:  ", "----------", "", "", "Brak liczb doskonałych",
          "Błędny zakres lub zbyt duży (>1000)!"},
     };
-    for (const Window& w : windows)
-        checkWindow(w, texts[0], texts[1]);
+    for (const Window& w : windows) checkWindow(w, texts[0], texts[1]);
     return 0;
 }

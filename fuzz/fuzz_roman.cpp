@@ -22,9 +22,9 @@ const std::string kCorrection = "Błąd! Poprawnie - ";
 
 // The canonical numeral built greedily from the largest value down.
 std::string greedyNumeral(std::int64_t n) {
-    const std::pair<int, const char*> steps[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
-                                                 {90, "XC"},  {50, "L"},   {40, "XL"},  {10, "X"},  {9, "IX"},
-                                                 {5, "V"},    {4, "IV"},   {1, "I"}};
+    const std::pair<int, const char*> steps[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
     std::string numeral;
     for (const auto& [value, letters] : steps)
         for (; n >= value; n -= value) numeral += letters;
@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ascii) KALKULIN_CHECK(value == pairScan(text), text);
     if (value >= 1 && value <= 3999) {
         const std::string canonical = greedyNumeral(value);
-        KALKULIN_CHECK(read.comment == (text == canonical ? "" : kCorrection + canonical), text + ": " + read.comment);
+        KALKULIN_CHECK(read.comment == (text == canonical ? "" : kCorrection + canonical),
+                       text + ": " + read.comment);
         checkNumber(value);
     } else {
         KALKULIN_CHECK(romanNumeral(value) == std::nullopt, text);
