@@ -1,6 +1,7 @@
 // Opens the windows of Kalkulin as a pupil would use them, with example input,
 // and saves a picture of each into the folder given as the first argument.
 #include "kalkulin1/Naturalne.h"
+#include "kalkulin1/OAutorzeU.h"
 #include "kalkulin1/drill/Glowne.h"
 #include "kalkulin1/natural/OLBlizn.h"
 #include "kalkulin1/natural/OLPierw.h"
@@ -128,6 +129,9 @@ int main(int argc, char* argv[]) {
         w.menue->Sprawdz->click();
     }
     save(w.menue, QStringLiteral("kalkulin1-zliczanki.png"));
+    w.about->show(); // what "O autorze" opens, modally
+    save(w.about, QStringLiteral("kalkulin1-o-autorze.png"));
+    w.about->hide();
     w.menue->close();
 
     kalkulin::ui::helpTopic(101);
