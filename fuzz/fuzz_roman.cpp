@@ -5,6 +5,7 @@
 // the conversion failure naming the text. Every number 1..3999 the input reaches
 // has the canonical numeral, which reads back to it without a comment.
 #include "fuzz.h"
+#include "tests/kalkulin1/numerals/roman_model.h"
 
 #include "kalkulin1/numerals/roman.h"
 
@@ -13,23 +14,13 @@
 #include <utility>
 
 using namespace kalkulin;
+using kalkulin::test::greedyNumeral;
 using namespace kalkulin::numerals;
 
 namespace {
 
 const std::string kRange = "Wpisz liczbę z zakresu <1..3999>";
 const std::string kCorrection = "Błąd! Poprawnie - ";
-
-// The canonical numeral built greedily from the largest value down.
-std::string greedyNumeral(std::int64_t n) {
-    const std::pair<int, const char*> steps[] = {
-        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
-    std::string numeral;
-    for (const auto& [value, letters] : steps)
-        for (; n >= value; n -= value) numeral += letters;
-    return numeral;
-}
 
 int letterValue(char c) {
     switch (c) {

@@ -1,4 +1,5 @@
 #include "kalkulin1/numerals/roman.h"
+#include "tests/kalkulin1/numerals/roman_model.h"
 
 #include "common/logic/failure.h"
 
@@ -8,21 +9,10 @@
 #include <utility>
 
 using namespace kalkulin;
+using kalkulin::test::greedyNumeral;
 using namespace kalkulin::numerals;
 
 namespace {
-
-// Reference model: the numeral built greedily from the largest value down,
-// subtractive pairs included.
-std::string greedyNumeral(int n) {
-    const std::pair<int, const char*> steps[] = {
-        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
-    std::string numeral;
-    for (const auto& [value, letters] : steps)
-        for (; n >= value; n -= value) numeral += letters;
-    return numeral;
-}
 
 std::string failureOf(const std::string& decimal) {
     try {
