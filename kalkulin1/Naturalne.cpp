@@ -1,5 +1,7 @@
 #include "Naturalne.h"
 
+#include "look.h"
+
 #include "common/ui/ColorButton.h"
 #include "common/ui/ColorPanel.h"
 #include "common/ui/ModuleWindow.h"
@@ -8,7 +10,6 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace kalkulin1 {
 
@@ -16,29 +17,27 @@ using namespace kalkulin::ui;
 
 namespace {
 
-struct LauncherPlace {
-    const char* name;
-    const char* caption;
-    const char* spoken; // what a screen reader says the launcher opens
-    int top;
-};
+constexpr QColor kDrillFace(168, 0, 0);
 
-constexpr LauncherPlace kLaunchers[] = {
-    {"RozklBut", "Rozkład", "Rozkład liczby na czynniki pierwsze", 0},
-    {"NwdBut", "NWD(x,y)", "Największy wspólny dzielnik i najmniejsza wspólna wielokrotność", 20},
-    {"PierwBut", "Pierwsze", "Liczby pierwsze w przedziale", 40},
-    {"PotBut", "Potęga", "Potęga liczby naturalnej", 60},
-    {"SilnBut", "Silnia", "Silnia liczby naturalnej", 80},
-    {"BliznBut", "Bliźniacze", "Liczby pierwsze bliźniacze w przedziale", 100},
-    {"doskBut", "Doskonałe", "Liczby doskonałe w przedziale", 120},
-    {"BinarBut", "Inne systemy", "Zamiana liczb między systemami pozycyjnymi", 140},
-    {"RzymBut", "Rzymski", "Liczby rzymskie", 160},
-    {"Rachuj", "Zliczanki", "Zliczanki — ćwiczenia w rachowaniu", 181},
+const LauncherPlace kLaunchers[] = {
+    {"RozklBut", "Rozkład", "Rozkład liczby na czynniki pierwsze", {1, 0, 75, 20}},
+    {"NwdBut",
+     "NWD(x,y)",
+     "Największy wspólny dzielnik i najmniejsza wspólna wielokrotność",
+     {1, 20, 75, 20}},
+    {"PierwBut", "Pierwsze", "Liczby pierwsze w przedziale", {1, 40, 75, 20}},
+    {"PotBut", "Potęga", "Potęga liczby naturalnej", {1, 60, 75, 20}},
+    {"SilnBut", "Silnia", "Silnia liczby naturalnej", {1, 80, 75, 20}},
+    {"BliznBut", "Bliźniacze", "Liczby pierwsze bliźniacze w przedziale", {1, 100, 75, 20}},
+    {"doskBut", "Doskonałe", "Liczby doskonałe w przedziale", {1, 120, 75, 20}},
+    {"BinarBut", "Inne systemy", "Zamiana liczb między systemami pozycyjnymi", {1, 140, 75, 20}},
+    {"RzymBut", "Rzymski", "Liczby rzymskie", {1, 160, 75, 20}},
+    {"Rachuj", "Zliczanki", "Zliczanki — ćwiczenia w rachowaniu", {1, 181, 76, 20}, kDrillFace},
 };
 
 } // namespace
 
-TONaturalne::TONaturalne() : HostWindow(200) {
+TONaturalne::TONaturalne() : HostWindow(kLook, 200) {
     setObjectName(QStringLiteral("TONaturalne"));
     setWindowTitle(QStringLiteral("Kalkulin 1"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -59,19 +58,8 @@ TONaturalne::TONaturalne() : HostWindow(200) {
 
     Launcher** fields[] = {&RozklBut, &NwdBut,  &PierwBut, &PotBut,  &SilnBut,
                            &BliznBut, &doskBut, &BinarBut, &RzymBut, &Rachuj};
-    for (std::size_t i = 0; i < std::size(kLaunchers); ++i) {
-        const LauncherPlace& place = kLaunchers[i];
-        auto* button = new ColorButton(QString::fromUtf8(place.caption), background);
-        button->setObjectName(QLatin1String(place.name));
-        button->setAccessibleName(QString::fromUtf8(place.spoken));
-        button->setTextColor(Qt::white);
-        button->setBold(true);
-        const bool drill = i + 1 == std::size(kLaunchers);
-        button->setFaceColor(drill ? QColor(168, 0, 0) : QColor(64, 0, 0));
-        button->setGeometry(1, place.top, drill ? 76 : 75, 20);
-        button->setEnabled(false); // until its window is bound
-        *fields[i] = button;
-    }
+    for (std::size_t i = 0; i < std::size(kLaunchers); ++i)
+        *fields[i] = addLauncher(background, kLaunchers[i]);
 
     P1 = new QPushButton(QStringLiteral("?"), background);
     P1->setObjectName(QStringLiteral("P1"));
@@ -93,11 +81,6 @@ void TONaturalne::bindDrill(QWidget* drill) {
     drill_ = drill;
     Rachuj->setEnabled(true);
     connect(Rachuj, &QPushButton::clicked, this, &TONaturalne::RachujClick);
-}
-
-void TONaturalne::showEvent(QShowEvent* event) {
-    HostWindow::showEvent(event);
-    if (!event->spontaneous()) FormShow();
 }
 
 void TONaturalne::keyPressEvent(QKeyEvent* event) {

@@ -37,11 +37,10 @@ public:
     void bindDrill(QWidget* drill);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
     void P1Click();
     void RachujClick();
 

@@ -15,18 +15,13 @@
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/StopP.h"
-#include "common/ui/help.h"
-
-#include <QApplication>
-#include <QIcon>
+#include "common/ui/application.h"
 
 namespace kalkulin1 {
 
 Windows startUp() {
-    QApplication::setApplicationDisplayName(QStringLiteral("Kalkulin 1"));
-    QApplication::setApplicationName(QStringLiteral("kalkulin1"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
-    kalkulin::ui::setHelpFile(QStringLiteral("Kalkulin"));
+    kalkulin::ui::startApplication({QStringLiteral("Kalkulin 1"), QStringLiteral("kalkulin1"),
+                                    QStringLiteral("pl.kalkulin.Kalkulin1"), QStringLiteral("Kalkulin")});
 
     Windows w;
     w.host = new TONaturalne;

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace kalkulin::ui {
@@ -28,6 +29,14 @@ void ColorButton::setBold(bool bold) {
     QFont f = font();
     f.setBold(bold);
     setFont(f);
+}
+
+void ColorButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void ColorButton::paintEvent(QPaintEvent*) {

@@ -22,6 +22,8 @@ protected:
     // Painted by hand, the caption shrunk to fit: a style sheet per button would
     // cost start-up time.
     void paintEvent(QPaintEvent* event) override;
+    // Enter and the keypad's Enter press a focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor face_{192, 192, 192};

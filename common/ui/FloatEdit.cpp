@@ -15,7 +15,9 @@ FloatEdit::FloatEdit(QWidget* parent) : QLineEdit(parent) {}
 void FloatEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!command && typed.size() == 1) {
+    const int key = event->key();
+    const bool enterOrEscape = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+    if (!command && !enterOrEscape && typed.size() == 1) {
         const int code = typed.at(0).unicode();
         const std::size_t cursor = static_cast<std::size_t>(cursorPosition());
         const std::size_t from = hasSelectedText() ? static_cast<std::size_t>(selectionStart()) : cursor;

@@ -5,15 +5,18 @@
 
 namespace kalkulin::ui {
 
-Gauge::Gauge(Qt::Orientation orientation, QWidget* parent) : QWidget(parent), orientation_(orientation) {
+Gauge::Gauge(Qt::Orientation orientation, QWidget* parent) : QProgressBar(parent) {
+    setOrientation(orientation);
+    setRange(0, 100);
+    setValue(0);
+    setTextVisible(false);
     setAccessibleName(QStringLiteral("Postęp"));
 }
 
 void Gauge::setProgress(int value) {
     const int clamped = std::clamp(value, 0, 100);
-    if (clamped == progress_) return;
-    progress_ = clamped;
-    setAccessibleDescription(QStringLiteral("%1%").arg(progress_));
+    if (clamped == this->value()) return;
+    setValue(clamped);
     repaint(); // long searches run inside one handler: the bar must show at once
 }
 
@@ -33,13 +36,13 @@ void Gauge::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     p.fillRect(inner, back_);
     QRect done = inner;
-    if (orientation_ == Qt::Horizontal) {
-        done.setWidth(inner.width() * progress_ / 100);
+    if (orientation() == Qt::Horizontal) {
+        done.setWidth(inner.width() * value() / 100);
     } else {
-        const int h = inner.height() * progress_ / 100;
+        const int h = inner.height() * value() / 100;
         done.setTop(inner.bottom() - h + 1);
     }
-    if (progress_ > 0) p.fillRect(done, fore_);
+    if (value() > 0) p.fillRect(done, fore_);
 }
 
 } // namespace kalkulin::ui

@@ -1,13 +1,18 @@
 #include "HostWindow.h"
 
+#include "ColorButton.h"
 #include "ModuleWindow.h"
 #include "StopP.h"
+#include "controls.h"
 #include "help.h"
+#include "spoken.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -15,9 +20,10 @@ namespace kalkulin::ui {
 
 namespace {
 HostWindow* theMain = nullptr;
-}
+constexpr int kPanelMargins = 8; // the panel's frame and the room on both sides of its text
+} // namespace
 
-HostWindow::HostWindow(int statusPanelWidth) {
+HostWindow::HostWindow(const Look& look, int statusPanelWidth) : look_(look), panelWidth_(statusPanelWidth) {
     if (!theMain) theMain = this;
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("Status"));
@@ -27,7 +33,11 @@ HostWindow::HostWindow(int statusPanelWidth) {
     panel0_->setObjectName(QStringLiteral("StatusPanel0"));
     panel0_->setFixedWidth(statusPanelWidth);
     panel0_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel0_->setAccessibleName(QStringLiteral("Komunikat"));
+    QFont text = panel0_->font();
+    text.setPixelSize(12);
+    panel0_->setFont(text);
+    statusFont_ = text;
+    speakAs(panel0_, QStringLiteral("Komunikat"));
     bar->addWidget(panel0_);
 
     timer_ = new QTimer(this);
@@ -51,6 +61,17 @@ QString HostWindow::statusText() const {
 
 void HostWindow::setStatusText(const QString& text) {
     panel0_->setText(text);
+    fitStatusPanel();
+}
+
+void HostWindow::fitStatusPanel() {
+    const QString text = panel0_->text();
+    const int room = width() - 4; // the status bar's own margins
+    QFont font = statusFont_;
+    const int needed = QFontMetrics(font).horizontalAdvance(text) + kPanelMargins;
+    if (needed > room) font = fittedFont(font, text, room - kPanelMargins);
+    panel0_->setFont(font);
+    panel0_->setFixedWidth(std::clamp(needed, panelWidth_, std::max(panelWidth_, room)));
 }
 
 void HostWindow::notice(const QString& message) {
@@ -61,10 +82,40 @@ void HostWindow::notice(const QString& message) {
     if (before && before->isVisible()) before->activateWindow();
 }
 
+ColorButton* HostWindow::addLauncher(QWidget* parent, const LauncherPlace& place) {
+    auto* button = new ColorButton(QString::fromUtf8(place.caption), parent);
+    button->setObjectName(QLatin1String(place.name));
+    button->setAccessibleName(QString::fromUtf8(place.spoken));
+    button->setTextColor(look_.launcherText);
+    button->setBold(true);
+    button->setFaceColor(place.face.isValid() ? place.face : look_.launcherFace);
+    button->setGeometry(place.where);
+    button->setEnabled(false); // until its window is bound
+    launchers_.append(button);
+    return button;
+}
+
+void HostWindow::watch(ModuleWindow* module) {
+    connect(
+        module, &ModuleWindow::closed, this,
+        [this, module] {
+            if (module == current_ && currentLauncher_) currentLauncher_->setEnabled(true);
+        },
+        Qt::UniqueConnection);
+}
+
 void HostWindow::bindLauncher(QAbstractButton* launcher, ModuleWindow* module) {
     modules_.insert(launcher, module);
+    watch(module);
     launcher->setEnabled(true);
     connect(launcher, &QAbstractButton::clicked, this, [this, launcher] { launch(launcher); });
+}
+
+void HostWindow::bindSubLauncher(QAbstractButton* launcher, ModuleWindow* module) {
+    modules_.insert(launcher, module);
+    watch(module);
+    launcher->setEnabled(true);
+    connect(launcher, &QAbstractButton::clicked, this, [this, launcher] { launchSub(launcher); });
 }
 
 void HostWindow::resetModules(ModuleWindow* module, QAbstractButton* launcher) {
@@ -72,29 +123,62 @@ void HostWindow::resetModules(ModuleWindow* module, QAbstractButton* launcher) {
     currentLauncher_ = launcher;
 }
 
-void HostWindow::launch(QAbstractButton* launcher) {
-    ModuleWindow* module = modules_.value(launcher);
-    if (!module) return;
+void HostWindow::closeCurrent() {
     if (current_) current_->close();
     if (currentLauncher_) currentLauncher_->setEnabled(true);
+}
+
+void HostWindow::openModule(ModuleWindow* module) {
     current_ = module;
-    currentLauncher_ = launcher;
     placeCurrentModule();
     module->show();
     module->raise();
     module->activateWindow();
-    if (!launchersStayEnabled_) launcher->setEnabled(false);
+}
+
+void HostWindow::launch(QAbstractButton* launcher) {
+    ModuleWindow* module = modules_.value(launcher);
+    if (!module) return;
+    closeCurrent();
+    currentLauncher_ = launcher;
+    openModule(module);
+    launcher->setEnabled(false);
+}
+
+void HostWindow::launchSub(QAbstractButton* launcher) {
+    ModuleWindow* module = modules_.value(launcher);
+    if (!module) return;
+    if (current_) current_->close();
+    openModule(module);
 }
 
 void HostWindow::leaveFor(QAbstractButton* launcher) {
     hide();
-    if (current_) current_->close();
-    if (currentLauncher_) currentLauncher_->setEnabled(true);
+    closeCurrent();
     currentLauncher_ = launcher;
 }
 
 void HostWindow::placeCurrentModule() {
     if (current_) current_->move(frameGeometry().topLeft() + kModuleOffset);
+}
+
+void HostWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void HostWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (isMinimized()) {
+        if (current_ && current_->isVisible()) {
+            hiddenWithHost_ = current_;
+            current_->hideWithHost();
+        }
+    } else if (hiddenWithHost_) {
+        if (hiddenWithHost_ == current_) hiddenWithHost_->showWithHost();
+        hiddenWithHost_ = nullptr;
+    }
 }
 
 void HostWindow::closeEvent(QCloseEvent* event) {

@@ -1,18 +1,26 @@
 #pragma once
-// What both main windows share: the status bar whose panel 0 receives notices,
-// the notice itself, and the switching protocol for module windows.
+// What both main windows share: the launchers, the status bar whose panel 0
+// receives notices, the notice itself, and the switching protocol for module windows.
 //
 // Switching: the host keeps the current module and the current launcher. A module
 // launcher closes the current module (its close handler runs), enables the
 // previous launcher, places the new module at the host's frame position
-// + (125, 50), shows it and disables its own launcher (unless the program keeps
-// launchers enabled). The follow timer places the current module there every 100 ms.
+// + (125, 50), shows it and disables its own launcher. A sub-launcher opens its
+// module the same way but leaves every launcher and the current launcher as they
+// are. The follow timer places the current module there every 100 ms.
+//
+// However a module window is closed — by the host or by the desktop (Alt+F4) —
+// the current launcher is enabled again. Minimising the host
+// takes the shown module window along; restoring it brings the window back.
 #include "ModuleWindow.h"
+#include "look.h"
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <string>
 
 class QLabel;
@@ -20,21 +28,36 @@ class QTimer;
 
 namespace kalkulin::ui {
 
+class ColorButton;
 class TStop;
+
+// One launcher of a main window's column.
+struct LauncherPlace {
+    const char* name;    // objectName ("NwdBut")
+    const char* caption; // "NWD(x,y)"
+    const char* spoken;  // what a screen reader says it opens
+    QRect where;         // in the parent's coordinates
+    QColor face = {};    // the look's launcher face when not given
+};
 
 class HostWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr QPoint kModuleOffset{125, 50};
 
-    explicit HostWindow(int statusPanelWidth);
+    HostWindow(const Look& look, int statusPanelWidth);
     ~HostWindow() override;
 
     // The program's main window: the first host created.
     static HostWindow* main();
 
+    const Look& look() const { return look_; }
+
+    // Panel 0 keeps its width for a short text and widens, up to the whole status
+    // bar, for one that does not fit; a text longer than that is set smaller.
     QString statusText() const;
     void setStatusText(const QString& text);
+    QLabel* statusPanel() const { return panel0_; }
 
     // The notice: the message into panel 0, then the modal notice window. The
     // window that was active before gets the focus back afterwards.
@@ -42,8 +65,16 @@ public:
     void setNoticeWindow(TStop* stop) { stop_ = stop; }
     TStop* noticeWindow() const { return stop_; }
 
+    // A launcher in the program's look, disabled until it is bound.
+    ColorButton* addLauncher(QWidget* parent, const LauncherPlace& place);
+    // The launchers made by addLauncher, in the order they were made.
+    const QList<ColorButton*>& launcherList() const { return launchers_; }
+
     // Binds a launcher to its module window and enables it; unbound launchers stay disabled.
     void bindLauncher(QAbstractButton* launcher, ModuleWindow* module);
+    // Binds a sub-launcher: it opens its module without becoming the current
+    // launcher and is never disabled.
+    void bindSubLauncher(QAbstractButton* launcher, ModuleWindow* module);
     ModuleWindow* moduleOf(QAbstractButton* launcher) const { return modules_.value(launcher); }
 
     ModuleWindow* currentModule() const { return current_; }
@@ -53,6 +84,11 @@ public:
     void resetModules(ModuleWindow* module, QAbstractButton* launcher);
     // A module launcher pressed.
     void launch(QAbstractButton* launcher);
+    // A sub-launcher pressed.
+    void launchSub(QAbstractButton* launcher);
+    // Closes the current module (its close handler runs, also when it is hidden)
+    // and enables the current launcher.
+    void closeCurrent();
     // Leaving for a window of its own (the drill, the quiz): hide the host, close
     // the current module, enable the current launcher and make `launcher` current.
     void leaveFor(QAbstractButton* launcher);
@@ -62,17 +98,29 @@ public:
     QTimer* followTimer() const { return timer_; }
 
 protected:
-    void setLaunchersStayEnabled(bool stay) { launchersStayEnabled_ = stay; }
+    // Runs each time the program shows the host (not when the desktop restores it).
+    virtual void FormShow() {}
+
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void watch(ModuleWindow* module);
+    void openModule(ModuleWindow* module);
+    void fitStatusPanel();
+
+    const Look& look_;
     QLabel* panel0_;
+    QFont statusFont_;
+    int panelWidth_;
     QTimer* timer_;
     TStop* stop_ = nullptr;
+    QList<ColorButton*> launchers_;
     QHash<QAbstractButton*, ModuleWindow*> modules_;
     QPointer<ModuleWindow> current_;
     QPointer<QAbstractButton> currentLauncher_;
-    bool launchersStayEnabled_ = false;
+    QPointer<ModuleWindow> hiddenWithHost_;
 };
 
 // The notice of the program's main window.

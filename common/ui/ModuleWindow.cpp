@@ -2,6 +2,7 @@
 
 #include "HostWindow.h"
 #include "guard.h"
+#include "help.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,13 +12,23 @@
 
 namespace kalkulin::ui {
 
-ModuleWindow::ModuleWindow(const QString& className, QSize clientSize)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+namespace {
+const Look kNeutral{};
+}
+
+const Look& lookOf(const QWidget* widget) {
+    if (const auto* module = qobject_cast<const ModuleWindow*>(widget ? widget->window() : nullptr))
+        return module->look();
+    return kNeutral;
+}
+
+ModuleWindow::ModuleWindow(const QString& className, const Look& look)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), look_(look) {
     setObjectName(className);
-    setFixedSize(clientSize);
+    setFixedSize(look.moduleSize);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(236, 226, 206));
+    p.setColor(QPalette::Window, look.moduleBackground);
     setPalette(p);
 }
 
@@ -30,14 +41,25 @@ QPushButton* ModuleWindow::addCzystka(void (ModuleWindow::*clear)()) {
     return czystka;
 }
 
+void ModuleWindow::hideWithHost() {
+    hide();
+}
+
+void ModuleWindow::showWithHost() {
+    returning_ = true;
+    show();
+    returning_ = false;
+}
+
 void ModuleWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) guarded([this] { FormShow(); });
+    if (!event->spontaneous() && !returning_) guarded([this] { FormShow(); });
 }
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {
     guarded([this] { FormClose(); });
     event->accept();
+    emit closed();
 }
 
 void ModuleWindow::changeEvent(QEvent* event) {
@@ -46,11 +68,27 @@ void ModuleWindow::changeEvent(QEvent* event) {
 }
 
 void ModuleWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
         if (HostWindow* host = HostWindow::main(); host && host->isVisible()) {
             host->activateWindow();
             return;
         }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (action_ && action_->isEnabled() && action_->isVisible()) {
+            action_->click();
+            return;
+        }
+        break;
+    case Qt::Key_F1:
+        if (!helpPage_.isEmpty()) {
+            ui::helpPage(helpPage_);
+            return;
+        }
+        break;
+    default: break;
     }
     QWidget::keyPressEvent(event);
 }
@@ -58,9 +96,9 @@ void ModuleWindow::keyPressEvent(QKeyEvent* event) {
 void ModuleWindow::paintEvent(QPaintEvent*) {
     // A borderless window still needs an edge against whatever lies behind it.
     QPainter p(this);
-    p.setPen(QColor(128, 64, 64));
+    p.setPen(look_.frameOuter);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.setPen(QColor(255, 255, 255));
+    p.setPen(look_.frameInner);
     p.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 

@@ -1,9 +1,16 @@
 #pragma once
 // A module window: a small borderless tool window kept above the others, shown
-// beside its program's main window. Its show, close and activation handlers run
-// through the action guard; `Czystka` is the hidden button bound to its clear action.
+// beside its program's main window, in its program's look. Its show, close and
+// activation handlers run through the action guard; `Czystka` is the hidden
+// button bound to its clear action.
+//
+// The keyboard: Enter in any of its fields presses its action button, Escape gives
+// the keyboard back to the main window, F1 opens the window's own help page.
+#include "look.h"
+
 #include <QWidget>
 
+class QAbstractButton;
 class QPushButton;
 
 namespace kalkulin::ui {
@@ -11,7 +18,25 @@ namespace kalkulin::ui {
 class ModuleWindow : public QWidget {
     Q_OBJECT
 public:
-    ModuleWindow(const QString& className, QSize clientSize);
+    ModuleWindow(const QString& className, const Look& look);
+
+    const Look& look() const { return look_; }
+
+    // The button Enter presses (the window's action button).
+    void setActionButton(QAbstractButton* button) { action_ = button; }
+    QAbstractButton* actionButton() const { return action_; }
+    // The help page F1 opens ("nwd.html").
+    void setHelpPage(const QString& page) { helpPage_ = page; }
+    QString helpPage() const { return helpPage_; }
+
+    // Minimising the main window takes the shown module window along and restoring
+    // it brings the window back as it was: neither runs a show or close handler.
+    void hideWithHost();
+    void showWithHost();
+
+signals:
+    // The window was closed, whoever closed it: the host, the pupil or the desktop.
+    void closed();
 
 protected:
     virtual void FormShow() {}
@@ -28,8 +53,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // Escape hands the keyboard back to the main window and its launchers.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    const Look& look_;
+    QAbstractButton* action_ = nullptr;
+    QString helpPage_;
+    bool returning_ = false; // shown again with the host: no show handler
 };
 
 } // namespace kalkulin::ui

@@ -3,6 +3,9 @@
 #include "ArtLabel.h"
 #include "ColorButton.h"
 #include "FloatEdit.h"
+#include "keyfilter.h"
+#include "look.h"
+#include "spoken.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -18,9 +21,10 @@ QFont fittedFont(QFont font, const QString& text, int width) {
 }
 
 ArtLabel* makeTitle(QWidget* window, const QString& caption) {
-    auto* title = new ArtLabel(caption, window, 15, QColor(128, 0, 0));
+    auto* title = new ArtLabel(caption, window, 15, lookOf(window).title);
     title->setObjectName(QStringLiteral("ArtLabel1"));
     title->setGeometry(4, 8, window->width() - 8, 26);
+    window->setAccessibleName(caption);
     return title;
 }
 
@@ -34,8 +38,8 @@ QLabel* makeLabel(QWidget* window, const char* name, const QString& caption, QRe
     return label;
 }
 
-FloatEdit* makeNaturalField(QWidget* window, const char* name, const QString& accessibleName,
-                            const QString& hint, QRect where) {
+FloatEdit* makeNumberField(QWidget* window, const char* name, const QString& accessibleName,
+                           const QString& hint, QRect where, const FieldRule& rule) {
     auto* field = new FloatEdit(window);
     field->setObjectName(QLatin1String(name));
     field->setAlignment(Qt::AlignRight);
@@ -43,20 +47,25 @@ FloatEdit* makeNaturalField(QWidget* window, const char* name, const QString& ac
     field->setToolTip(hint);
     field->setAccessibleName(accessibleName);
     field->setAccessibleDescription(hint);
+    field->setMaxLength(rule.maxLength);
+    field->setDigits(rule.digits);
+    field->setRange(rule.min, rule.max);
+    if (rule.filter) applyKeyFilter(field, rule.filter);
     return field;
 }
 
 ColorButton* makeActionButton(QWidget* window, const char* name, const QString& caption, QRect where) {
     auto* button = new ColorButton(caption, window);
     button->setObjectName(QLatin1String(name));
-    button->setFaceColor(QColor(128, 64, 64));
-    button->setTextColor(Qt::white);
+    const Look& look = lookOf(window);
+    button->setFaceColor(look.actionFace);
+    button->setTextColor(look.actionText);
     button->setBold(true);
     button->setGeometry(where);
     return button;
 }
 
-QLabel* makeResultLabel(QWidget* window, const char* name, QRect where) {
+QLabel* makeResultLabel(QWidget* window, const char* name, const QString& meaning, QRect where) {
     auto* label = new QLabel(window);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
@@ -67,6 +76,7 @@ QLabel* makeResultLabel(QWidget* window, const char* name, QRect where) {
     f.setUnderline(true);
     label->setFont(f);
     label->setGeometry(where);
+    speakAs(label, meaning);
     return label;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
-// The controls every module window is made of, in the programs' common look:
-// each is named (objectName) for the tests and (accessibleName) for screen readers.
+// The controls every module window is made of, in its program's look (taken from
+// the window they stand in): each is named (objectName) for the tests and
+// (accessibleName) for screen readers.
+#include "common/logic/keyfilters.h"
+#include "common/logic/real.h"
+
 #include <QFont>
 #include <QRect>
 #include <QSize>
@@ -15,23 +19,31 @@ class ArtLabel;
 class ColorButton;
 class FloatEdit;
 
-inline constexpr QSize kModuleSize1{279, 203}; // module windows of Kalkulin 1
-inline constexpr QSize kModuleSize2{282, 206}; // module windows of Kalkulin 2
-
 // `font` at the largest pixel size, not above its own, at which `text` fits
 // `width`. Measured only when drawn, so building a window loads no fonts.
 QFont fittedFont(QFont font, const QString& text, int width);
 
-// The window's title across its top.
+// The window's title across its top; it is also the window's name to screen readers.
 ArtLabel* makeTitle(QWidget* window, const QString& caption);
 // A plain label (a prompt).
 QLabel* makeLabel(QWidget* window, const char* name, const QString& caption, QRect where);
+
+// What a numeric field admits: its typing limit, decimals, range and key filter.
+struct FieldRule {
+    int maxLength;
+    int digits;
+    Real min;
+    Real max;
+    KeyFilter filter;
+};
+
 // A right-aligned numeric field; `hint` is its tooltip and its screen-reader description.
-FloatEdit* makeNaturalField(QWidget* window, const char* name, const QString& accessibleName,
-                            const QString& hint, QRect where);
+FloatEdit* makeNumberField(QWidget* window, const char* name, const QString& accessibleName,
+                           const QString& hint, QRect where, const FieldRule& rule);
 // The window's action button.
 ColorButton* makeActionButton(QWidget* window, const char* name, const QString& caption, QRect where);
-// A centred, bold, underlined result line.
-QLabel* makeResultLabel(QWidget* window, const char* name, QRect where);
+// A centred, bold, underlined result line, heard by a screen reader as `meaning`
+// followed by the result it shows.
+QLabel* makeResultLabel(QWidget* window, const char* name, const QString& meaning, QRect where);
 
 } // namespace kalkulin::ui

@@ -1,5 +1,6 @@
 #include "guard.h"
 
+#include "application.h"
 #include "qtext.h"
 
 #include <QApplication>
@@ -11,8 +12,8 @@ namespace kalkulin::ui {
 void showErrorBox(const std::string& message) {
     // The window the action ran in gets the keyboard back afterwards, as after a notice.
     QPointer<QWidget> before = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    toQt(message) + QLatin1Char('.'), QMessageBox::Ok, before);
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), toQt(message) + QLatin1Char('.'),
+                    QMessageBox::Ok, before);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
     if (before && before->isVisible()) before->activateWindow();

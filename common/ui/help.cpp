@@ -1,5 +1,7 @@
 #include "help.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QUrl>
@@ -39,6 +41,10 @@ void helpTopic(int topic) {
     viewer()->showPage(helpPageOfTopic(topic));
 }
 
+void helpPage(const QString& page) {
+    viewer()->showPage(page);
+}
+
 void helpQuit() {
     if (theViewer) theViewer->close();
 }
@@ -58,10 +64,16 @@ HelpViewer* HelpViewer::instance() {
 }
 
 void HelpViewer::showPage(const QString& page) {
+    if (QWidget* active = QApplication::activeWindow(); active && active != this) returnTo_ = active;
     setSource(QUrl(QStringLiteral("qrc:/help/") + page));
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::closeEvent(QCloseEvent* event) {
+    QTextBrowser::closeEvent(event);
+    if (returnTo_ && returnTo_->isVisible()) returnTo_->activateWindow();
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 // The help layer: the programs make three requests — the contents page, a topic
 // by its number, and quit — over the Polish pages compiled into the resources.
 // The viewer is made on the first request, so start-up pays nothing for it.
+#include <QPointer>
 #include <QTextBrowser>
 
 namespace kalkulin::ui {
@@ -12,6 +13,8 @@ QString helpFile();
 
 void helpContents();
 void helpTopic(int topic);
+// A page by its file name ("nwd.html"): the help of one tool window.
+void helpPage(const QString& page);
 void helpQuit();
 
 // The page a topic number opens; the contents page for an unknown topic.
@@ -22,10 +25,16 @@ class HelpViewer : public QTextBrowser {
 public:
     HelpViewer();
     static HelpViewer* instance(); // nullptr until the first request
+    // Shows the page; closing the viewer gives the keyboard back to the window
+    // that was active when the page was asked for.
     void showPage(const QString& page);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<QWidget> returnTo_;
 };
 
 } // namespace kalkulin::ui

@@ -8,6 +8,11 @@ namespace kalkulin::ui {
 
 namespace {
 
+bool isCommandKey(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter ||
+           key == Qt::Key_Escape;
+}
+
 class KeyFilterAdapter : public QObject {
 public:
     KeyFilterAdapter(QWidget* field, KeyFilter filter) : QObject(field), filter_(filter) {}
@@ -16,8 +21,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || forwarding_) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        // Tab moves the focus before it could be typed; it never reaches the filter.
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+        // Tab moves the focus before it could be typed, Enter presses the window's
+        // action button and Escape leaves the window: they never reach the filter.
+        if (isCommandKey(key->key())) return false;
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         const QString typed = key->text();
         if (typed.size() != 1) return false;

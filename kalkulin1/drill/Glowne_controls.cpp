@@ -5,6 +5,7 @@
 #include "common/ui/ColorPanel.h"
 #include "common/ui/Gauge.h"
 #include "common/ui/SvgPicture.h"
+#include "common/ui/spoken.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -114,12 +115,12 @@ void TMenue::buildControls() {
     const QFont heading = pixelFont(19, true);
     Label4 = makeLabel(client, "Label4", QStringLiteral("Lekcja"), {120, 8, 120, 26}, Qt::red, heading);
     Temat = makeLabel(client, "Temat", QString(), {64, 40, 260, 26}, Qt::red, heading);
-    Temat->setAccessibleName(QStringLiteral("Temat lekcji"));
+    speakAs(Temat, QStringLiteral("Temat lekcji"));
 
     const QFont problem = pixelFont(24, true, QStringLiteral("Serif"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Pierwsza = makeLabel(client, "Pierwsza", QString(), {38, 80, 97, 25}, Qt::white, problem, right);
-    Pierwsza->setAccessibleName(QStringLiteral("Zadanie"));
+    speakAs(Pierwsza, QStringLiteral("Zadanie"));
     Label3 = makeLabel(client, "Label3", QStringLiteral("="), {138, 81, 16, 25}, Qt::white, problem);
 
     Wynik = new QLineEdit(client);
@@ -133,9 +134,9 @@ void TMenue::buildControls() {
     QFont narrow = pixelFont(19, true);
     narrow.setStretch(QFont::Condensed);
     Label2 = makeLabel(client, "Label2", QString(), {40, 128, 257, 23}, Qt::blue, narrow, Qt::AlignCenter);
-    Label2->setAccessibleName(QStringLiteral("Ocena odpowiedzi"));
+    speakAs(Label2, QStringLiteral("Ocena odpowiedzi"));
     Label5 = makeLabel(client, "Label5", QString(), {40, 152, 257, 23}, Qt::red, narrow, Qt::AlignCenter);
-    Label5->setAccessibleName(QStringLiteral("Podpowiedź"));
+    speakAs(Label5, QStringLiteral("Podpowiedź"));
 
     buildKeypad(client);
     Cof = makeButton(client, "Cof", QStringLiteral("Cofnij"), {200, 192, 81, 33},
@@ -220,7 +221,7 @@ void TMenue::buildPanels(QWidget* client) {
     makeLabel(Panel6, "Label10", QStringLiteral("Ocena:"), {8, 4, 80, 18}, kNavy, pixelFont(13, true));
     Ocenki = makeLabel(Panel6, "Ocenki", QString(), {8, 32, 105, 17}, Qt::red, pixelFont(13, true),
                        Qt::AlignCenter);
-    Ocenki->setAccessibleName(QStringLiteral("Ocena"));
+    speakAs(Ocenki, QStringLiteral("Ocena"));
     auto* close = new ui::ColorButton(QStringLiteral("[X]"), Panel6);
     close->setObjectName(QStringLiteral("LCloseOcena"));
     close->setFaceColor(Panel6->palette().color(QPalette::Window));

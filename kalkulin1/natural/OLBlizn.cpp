@@ -7,6 +7,8 @@ namespace kalkulin::natural {
 TLBlizn::TLBlizn()
     : RangeWindow(QStringLiteral("TLBlizn"), QStringLiteral("Wyszukiwanie liczb bliźniaczych"),
                   QStringLiteral("PanelBl"), twinSearch()),
-      PanelBl(panel()) {}
+      PanelBl(panel()) {
+    setHelpPage(QStringLiteral("blizniacze.html"));
+}
 
 } // namespace kalkulin::natural

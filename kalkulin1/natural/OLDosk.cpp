@@ -7,6 +7,8 @@ namespace kalkulin::natural {
 TLDosk::TLDosk()
     : RangeWindow(QStringLiteral("TLDosk"), QStringLiteral("Wyszukiwanie liczb doskonałych"),
                   QStringLiteral("ColorPanel1"), perfectSearch()),
-      ColorPanel1(panel()) {}
+      ColorPanel1(panel()) {
+    setHelpPage(QStringLiteral("doskonale.html"));
+}
 
 } // namespace kalkulin::natural

@@ -1,6 +1,9 @@
 #include "ONwd.h"
 
 #include "gcd.h"
+#include "natural_field.h"
+
+#include "kalkulin1/look.h"
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
@@ -8,7 +11,6 @@
 #include "common/ui/HostWindow.h"
 #include "common/ui/controls.h"
 #include "common/ui/guard.h"
-#include "common/ui/keyfilter.h"
 #include "common/ui/qtext.h"
 
 #include <QLabel>
@@ -18,27 +20,24 @@ namespace kalkulin::natural {
 
 using namespace kalkulin::ui;
 
-TNwdz::TNwdz() : ModuleWindow(QStringLiteral("TNwdz"), kModuleSize1) {
+TNwdz::TNwdz() : ModuleWindow(QStringLiteral("TNwdz"), kalkulin1::kLook) {
     ArtLabel1 = makeTitle(this, QStringLiteral("Obliczanie NWD i NWW dwóch liczb"));
     Label2 = makeLabel(this, "Label2", QStringLiteral("Podaj liczby:"), {20, 50, 90, 20});
 
     const QString hint = QStringLiteral("Tu wpisz liczbę naturalną");
-    Liczb1 = makeNaturalField(this, "Liczb1", QStringLiteral("Pierwsza liczba"), hint, {112, 49, 70, 21});
-    Liczb2 = makeNaturalField(this, "Liczb2", QStringLiteral("Druga liczba"), hint, {192, 49, 70, 21});
-    for (FloatEdit* field : {Liczb1, Liczb2}) {
-        field->setMaxLength(5);
-        field->setDigits(0);
-        field->setRange(2, 99999999.9L);
-        applyKeyFilter(field, digitKeyFilter1);
-    }
+    Liczb1 = makeNumberField(this, "Liczb1", QStringLiteral("Pierwsza liczba"), hint, {112, 49, 70, 21},
+                             naturalField(5));
+    Liczb2 = makeNumberField(this, "Liczb2", QStringLiteral("Druga liczba"), hint, {192, 49, 70, 21},
+                             naturalField(5));
 
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Znajdź NWW i NWD"), {70, 88, 140, 22});
     onClick(Badaj, [this] { BadajClick(); });
+    setActionButton(Badaj);
+    setHelpPage(QStringLiteral("nwd.html"));
 
-    Wynik = makeResultLabel(this, "Wynik", {8, 126, 263, 22});
-    Wynik2 = makeResultLabel(this, "Wynik2", {8, 156, 263, 22});
-    Wynik->setAccessibleName(QStringLiteral("Największy wspólny dzielnik"));
-    Wynik2->setAccessibleName(QStringLiteral("Najmniejsza wspólna wielokrotność"));
+    Wynik = makeResultLabel(this, "Wynik", QStringLiteral("Największy wspólny dzielnik"), {8, 126, 263, 22});
+    Wynik2 = makeResultLabel(this, "Wynik2", QStringLiteral("Najmniejsza wspólna wielokrotność"),
+                             {8, 156, 263, 22});
 
     Czystka = addCzystka(&TNwdz::CzystkaClick);
     setTabOrder(Liczb1, Liczb2);

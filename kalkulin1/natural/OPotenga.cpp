@@ -1,5 +1,9 @@
 #include "OPotenga.h"
 
+#include "natural_field.h"
+
+#include "kalkulin1/look.h"
+
 #include "power.h"
 
 #include "common/ui/ArtLabel.h"
@@ -11,6 +15,7 @@
 #include "common/ui/guard.h"
 #include "common/ui/keyfilter.h"
 #include "common/ui/qtext.h"
+#include "common/ui/spoken.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +39,7 @@ QLabel* makePowerLabel(QWidget* panel, const char* name, int pixelSize, int top,
     f.setStretch(78);
     label->setFont(f);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleName(accessibleName);
+    speakAs(label, accessibleName);
     label->move(0, top);
     return label;
 }
@@ -46,19 +51,16 @@ void placeAt(QLabel* label, int left) {
 
 } // namespace
 
-TPotenga::TPotenga() : ModuleWindow(QStringLiteral("TPotenga"), kModuleSize1) {
+TPotenga::TPotenga() : ModuleWindow(QStringLiteral("TPotenga"), kalkulin1::kLook) {
     ArtLabel1 = makeTitle(this, QStringLiteral("Obliczanie potęgi liczby naturalnej"));
     QFont titleFont = ArtLabel1->font();
     titleFont.setStretch(92); // the long title within the window's width
     ArtLabel1->setFont(titleFont);
     Label2 = makeLabel(this, "Label2", QStringLiteral("Podaj podstawę i wykładnik: "), {12, 58, 168, 20});
 
-    Podst = makeNaturalField(this, "Podst", QStringLiteral("Podstawa potęgi"), QString(), {188, 57, 46, 21});
+    Podst = makeNumberField(this, "Podst", QStringLiteral("Podstawa potęgi"), QString(), {188, 57, 46, 21},
+                            naturalField(4));
     Podst->setAccessibleDescription(QStringLiteral("Liczba naturalna, najwyżej cztery cyfry"));
-    Podst->setMaxLength(4);
-    Podst->setDigits(0);
-    Podst->setRange(2, 99999999.9L);
-    applyKeyFilter(Podst, digitKeyFilter1);
 
     Wykl = new QLineEdit(this);
     Wykl->setObjectName(QStringLiteral("Wykl"));
@@ -74,6 +76,8 @@ TPotenga::TPotenga() : ModuleWindow(QStringLiteral("TPotenga"), kModuleSize1) {
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Badaj"), {100, 94, 80, 22});
     Badaj->setAccessibleDescription(QStringLiteral("Oblicza potęgę"));
     onClick(Badaj, [this] { BadajClick(); });
+    setActionButton(Badaj);
+    setHelpPage(QStringLiteral("potega.html"));
 
     ColorPanel2 = new ColorPanel(QColor(255, 251, 240), this);
     ColorPanel2->setObjectName(QStringLiteral("ColorPanel2"));

@@ -1,5 +1,9 @@
 #include "ORozklad.h"
 
+#include "natural_field.h"
+
+#include "kalkulin1/look.h"
+
 #include "Tempo.h"
 #include "factorisation.h"
 
@@ -11,10 +15,9 @@
 #include "common/ui/controls.h"
 #include "common/ui/guard.h"
 #include "common/ui/help.h"
-#include "common/ui/keyfilter.h"
 #include "common/ui/qtext.h"
+#include "common/ui/spoken.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -46,27 +49,25 @@ protected:
 
 } // namespace
 
-TRozklad::TRozklad() : ModuleWindow(QStringLiteral("TRozklad"), kModuleSize1) {
+TRozklad::TRozklad() : ModuleWindow(QStringLiteral("TRozklad"), kalkulin1::kLook) {
     ArtLabel1 = makeTitle(this, QStringLiteral("Rozkład liczby na czynniki pierwsze"));
     QFont titleFont = ArtLabel1->font();
     titleFont.setPixelSize(12); // the longest title of the module windows
     ArtLabel1->setFont(titleFont);
     Label2 = makeLabel(this, "Label2", QStringLiteral("Podaj liczbę naturalną:"), {24, 56, 140, 20});
 
-    Liczba = makeNaturalField(this, "Liczba", QStringLiteral("Liczba do rozłożenia na czynniki"), QString(),
-                              {170, 55, 85, 21});
-    Liczba->setMaxLength(9);
-    Liczba->setDigits(0);
-    Liczba->setRange(2, 99999999.9L);
-    applyKeyFilter(Liczba, digitKeyFilter1);
+    Liczba = makeNumberField(this, "Liczba", QStringLiteral("Liczba do rozłożenia na czynniki"), QString(),
+                             {170, 55, 85, 21}, naturalField(9));
 
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Badaj"), {99, 94, 80, 22});
     Badaj->setAccessibleDescription(QStringLiteral("Rozkłada liczbę na czynniki pierwsze"));
     onClick(Badaj, [this] { BadajClick(); });
+    setActionButton(Badaj);
+    setHelpPage(helpPageOfTopic(kHelpContext));
 
     Wynik = new ResultLine(this);
     Wynik->setObjectName(QStringLiteral("Wynik"));
-    Wynik->setAccessibleName(QStringLiteral("Rozkład na czynniki"));
+    speakAs(Wynik, QStringLiteral("Rozkład na czynniki"));
     Wynik->setAlignment(Qt::AlignCenter);
     QFont bold = Wynik->font();
     bold.setPixelSize(13);
@@ -89,14 +90,6 @@ void TRozklad::FormActivate() {
 
 void TRozklad::FormClose() {
     CzystkaClick();
-}
-
-void TRozklad::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        helpTopic(kHelpContext);
-        return;
-    }
-    ModuleWindow::keyPressEvent(event);
 }
 
 void TRozklad::BadajClick() {

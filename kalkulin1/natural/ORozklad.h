@@ -34,7 +34,6 @@ protected:
     void FormShow() override;
     void FormClose() override;
     void FormActivate() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BadajClick();

@@ -1,5 +1,9 @@
 #include "OSilnia.h"
 
+#include "natural_field.h"
+
+#include "kalkulin1/look.h"
+
 #include "factorial.h"
 
 #include "common/ui/ArtLabel.h"
@@ -8,7 +12,6 @@
 #include "common/ui/HostWindow.h"
 #include "common/ui/controls.h"
 #include "common/ui/guard.h"
-#include "common/ui/keyfilter.h"
 #include "common/ui/qtext.h"
 
 #include <QLabel>
@@ -18,28 +21,26 @@ namespace kalkulin::natural {
 
 using namespace kalkulin::ui;
 
-TSilnia::TSilnia() : ModuleWindow(QStringLiteral("TSilnia"), kModuleSize1) {
+TSilnia::TSilnia() : ModuleWindow(QStringLiteral("TSilnia"), kalkulin1::kLook) {
     ArtLabel1 = makeTitle(this, QStringLiteral("Obliczanie wartości n-silnia"));
     Label2 = makeLabel(this, "Label2", QStringLiteral("Podaj liczbę naturalną:"), {36, 58, 150, 20});
 
-    Liczba = makeNaturalField(this, "Liczba", QStringLiteral("Liczba n"), QString(), {190, 57, 50, 21});
+    Liczba = makeNumberField(this, "Liczba", QStringLiteral("Liczba n"), QString(), {190, 57, 50, 21},
+                             naturalField(3));
     Liczba->setAccessibleDescription(QStringLiteral("Liczba naturalna, najwyżej trzy cyfry"));
-    Liczba->setMaxLength(3);
-    Liczba->setDigits(0);
-    Liczba->setRange(2, 99999999.9L);
-    applyKeyFilter(Liczba, digitKeyFilter1);
 
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Badaj"), {100, 98, 80, 22});
     Badaj->setAccessibleDescription(QStringLiteral("Oblicza silnię"));
     onClick(Badaj, [this] { BadajClick(); });
+    setActionButton(Badaj);
+    setHelpPage(QStringLiteral("silnia.html"));
 
     // The longest line, "999!=4,02387260077094E2564", fits the 217 pixels in a condensed face.
-    Wynik = makeResultLabel(this, "Wynik", {31, 144, 217, 22});
+    Wynik = makeResultLabel(this, "Wynik", QStringLiteral("Wartość silni"), {31, 144, 217, 22});
     QFont f = Wynik->font();
     f.setStretch(88);
     Wynik->setFont(f);
     Wynik->setWordWrap(false);
-    Wynik->setAccessibleName(QStringLiteral("Wartość silni"));
 
     Czystka = addCzystka(&TSilnia::CzystkaClick);
     setTabOrder(Liczba, Badaj);

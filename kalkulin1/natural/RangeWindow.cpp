@@ -1,7 +1,10 @@
 #include "RangeWindow.h"
 
 #include "Tempo.h"
+#include "natural_field.h"
 #include "range_search.h"
+
+#include "kalkulin1/look.h"
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
@@ -11,7 +14,6 @@
 #include "common/ui/HostWindow.h"
 #include "common/ui/controls.h"
 #include "common/ui/guard.h"
-#include "common/ui/keyfilter.h"
 #include "common/ui/qtext.h"
 
 #include <QLabel>
@@ -24,7 +26,7 @@ using namespace kalkulin::ui;
 
 RangeWindow::RangeWindow(const QString& className, const QString& title, const QString& panelName,
                          const RangeSearch& search)
-    : ModuleWindow(className, kModuleSize1), search_(search) {
+    : ModuleWindow(className, kalkulin1::kLook), search_(search) {
     ArtLabel1 = makeTitle(this, title);
 
     panel_ = new ColorPanel(QColor(255, 224, 192), this);
@@ -32,16 +34,10 @@ RangeWindow::RangeWindow(const QString& className, const QString& title, const Q
     panel_->setGeometry(8, 36, 263, 130);
 
     Label2 = makeLabel(panel_, "Label2", QStringLiteral("Podaj przedział:"), {8, 7, 100, 20});
-    ZLewy = makeNaturalField(panel_, "ZLewy", QStringLiteral("Lewy koniec przedziału"),
-                             QStringLiteral("Podaj lewy przedział >1"), {110, 6, 68, 21});
-    ZPrawy = makeNaturalField(panel_, "ZPrawy", QStringLiteral("Prawy koniec przedziału"),
-                              QStringLiteral("Podaj prawy przedział >1"), {186, 6, 68, 21});
-    for (FloatEdit* field : {ZLewy, ZPrawy}) {
-        field->setMaxLength(8);
-        field->setDigits(0);
-        field->setRange(2, 99999999.9L);
-        applyKeyFilter(field, digitKeyFilter1);
-    }
+    ZLewy = makeNumberField(panel_, "ZLewy", QStringLiteral("Lewy koniec przedziału"),
+                            QStringLiteral("Podaj lewy przedział >1"), {110, 6, 68, 21}, naturalField(8));
+    ZPrawy = makeNumberField(panel_, "ZPrawy", QStringLiteral("Prawy koniec przedziału"),
+                             QStringLiteral("Podaj prawy przedział >1"), {186, 6, 68, 21}, naturalField(8));
 
     listaWynikow = new QTextEdit(panel_);
     listaWynikow->setObjectName(QStringLiteral("listaWynikow"));
@@ -60,6 +56,7 @@ RangeWindow::RangeWindow(const QString& className, const QString& title, const Q
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Badaj"), {99, 170, 80, 20});
     Badaj->setAccessibleDescription(QStringLiteral("Szuka w podanym przedziale"));
     onClick(Badaj, [this] { BadajClick(); });
+    setActionButton(Badaj);
 
     Tempo = makeTempo(this);
     Czystka = addCzystka(&RangeWindow::CzystkaClick);

@@ -2,6 +2,8 @@
 
 #include "roman.h"
 
+#include "kalkulin1/look.h"
+
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
 #include "common/ui/ColorPanel.h"
@@ -9,6 +11,7 @@
 #include "common/ui/guard.h"
 #include "common/ui/keyfilter.h"
 #include "common/ui/qtext.h"
+#include "common/ui/spoken.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +50,7 @@ void makeReadOnly(QLineEdit* field) {
 
 } // namespace
 
-TForm1::TForm1() : ModuleWindow(QStringLiteral("TForm1"), kModuleSize1) {
+TForm1::TForm1() : ModuleWindow(QStringLiteral("TForm1"), kalkulin1::kLook) {
     ArtLabel1 = makeTitle(this, QStringLiteral("Zapis liczby w systemie rzymskim"));
     QFont titleFont = ArtLabel1->font();
     titleFont.setPixelSize(13);
@@ -73,7 +76,7 @@ TForm1::TForm1() : ModuleWindow(QStringLiteral("TForm1"), kModuleSize1) {
 
     Komentarz = new QLabel(PanelArab);
     Komentarz->setObjectName(QStringLiteral("Komentarz"));
-    Komentarz->setAccessibleName(QStringLiteral("Komentarz"));
+    speakAs(Komentarz, QStringLiteral("Komentarz"));
     Komentarz->setAlignment(Qt::AlignCenter);
     Komentarz->setWordWrap(true);
     Komentarz->setGeometry(47, 88, 169, 32);
@@ -95,6 +98,8 @@ TForm1::TForm1() : ModuleWindow(QStringLiteral("TForm1"), kModuleSize1) {
     onClick(NaRzym, [this] { NaRzymClick(); });
     onClick(NaArab, [this] { NaArabClick(); });
     onClick(Badaj, [this] { BadajClick(); });
+    setActionButton(Badaj);
+    setHelpPage(QStringLiteral("rzymski.html"));
 
     // The clear button every module window carries; this window binds nothing to it.
     Czystka = new QPushButton(QStringLiteral("Czystka"), this);

@@ -2,6 +2,8 @@
 
 #include "bases.h"
 
+#include "kalkulin1/look.h"
+
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
 #include "common/ui/HostWindow.h"
@@ -9,6 +11,7 @@
 #include "common/ui/guard.h"
 #include "common/ui/keyfilter.h"
 #include "common/ui/qtext.h"
+#include "common/ui/spoken.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -56,7 +59,7 @@ QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibl
 
 } // namespace
 
-TSystemy::TSystemy() : ModuleWindow(QStringLiteral("TSystemy"), kModuleSize1) {
+TSystemy::TSystemy() : ModuleWindow(QStringLiteral("TSystemy"), kalkulin1::kLook) {
     ArtLabel1 = makeTitle(this, QStringLiteral("Zamiana liczb z systemu na system"));
     QFont titleFont = ArtLabel1->font();
     titleFont.setPixelSize(12);
@@ -82,10 +85,12 @@ TSystemy::TSystemy() : ModuleWindow(QStringLiteral("TSystemy"), kModuleSize1) {
     BadajS = makeActionButton(this, "BadajS", QStringLiteral("Zamień"), {90, 120, 100, 22});
     BadajS->setAccessibleName(QStringLiteral("Zamień na system docelowy"));
     onClick(BadajS, [this] { BadajSClick(); });
+    setActionButton(BadajS);
+    setHelpPage(QStringLiteral("systemy.html"));
 
     LWynik = new QLabel(this);
     LWynik->setObjectName(QStringLiteral("LWynik"));
-    LWynik->setAccessibleName(QStringLiteral("Wynik"));
+    speakAs(LWynik, QStringLiteral("Wynik"));
     LWynik->setAlignment(Qt::AlignCenter);
     LWynik->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = LWynik->font();

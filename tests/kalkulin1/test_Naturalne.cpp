@@ -5,6 +5,7 @@
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/StopP.h"
+#include "common/ui/application.h"
 #include "common/ui/help.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ private slots:
     }
 
     void startsWithOnlyTheMainWindow() {
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Kalkulin 1"));
+        QCOMPARE(ui::applicationTitle(), QStringLiteral("Kalkulin 1"));
         QCOMPARE(ui::helpFile(), QStringLiteral("Kalkulin"));
         QCOMPARE(w.host->windowTitle(), QStringLiteral("Kalkulin 1"));
         QCOMPARE(w.host->size(), QSize(446, 283));

@@ -6,11 +6,12 @@
 #include "common/ui/HostWindow.h"
 #include "common/ui/ModuleWindow.h"
 #include "common/ui/StopP.h"
+#include "common/ui/application.h"
 #include "common/ui/guard.h"
 #include "common/ui/help.h"
 #include "common/ui/keyfilter.h"
 #include "common/ui/platform.h"
-#include "modal.h"
+#include "window_test.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,9 +24,11 @@ using kalkulin::test::whenModal;
 
 namespace {
 
+const Look kPlain{.moduleSize = {279, 203}};
+
 class CountingModule : public ModuleWindow {
 public:
-    explicit CountingModule(const char* name) : ModuleWindow(QLatin1String(name), QSize(279, 203)) {}
+    explicit CountingModule(const char* name) : ModuleWindow(QLatin1String(name), kPlain) {}
     int shown = 0, closed = 0;
 
 protected:
@@ -35,7 +38,7 @@ protected:
 
 class Host : public HostWindow {
 public:
-    Host() : HostWindow(200) { setFixedSize(446, 283); }
+    Host() : HostWindow(kPlain, 200) { setFixedSize(446, 283); }
 };
 
 } // namespace
@@ -49,7 +52,8 @@ class TestCommonUi : public QObject {
 
 private slots:
     void initTestCase() {
-        QApplication::setApplicationDisplayName(QStringLiteral("Kalkulin 1"));
+        startApplication({QStringLiteral("Kalkulin 1"), QStringLiteral("kalkulin1"), QString(),
+                          QStringLiteral("Kalkulin")});
         host = new Host;
         stop = new TStop(host);
         a = new CountingModule("A");

@@ -5,7 +5,7 @@
 #include "kalkulin1/drill/Glowne.h"
 #include "kalkulin1/natural/ONwd.h"
 #include "kalkulin1/startup.h"
-#include "modal.h"
+#include "window_test.h"
 #include "scripted.h"
 
 #include "common/ui/ColorButton.h"
@@ -144,7 +144,7 @@ private slots:
         for (QWidget* control :
              {static_cast<QWidget*>(m->Wynik), static_cast<QWidget*>(m->Cof), static_cast<QWidget*>(m->Nast),
               static_cast<QWidget*>(m->Sprawdz), static_cast<QWidget*>(m->LCloseOcena)})
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!spokenName(control).isEmpty(), qPrintable(control->objectName()));
     }
 
     void divisionTopicLosesItsFullStopWithTheFirstQuestion() {

@@ -3,7 +3,7 @@
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/natural/ONwd.h"
 #include "kalkulin1/startup.h"
-#include "modal.h"
+#include "window_test.h"
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/FloatEdit.h"
@@ -153,7 +153,7 @@ private slots:
     void everyControlIsNamedForScreenReaders() {
         for (QWidget* control : {static_cast<QWidget*>(nwd->Liczb1), static_cast<QWidget*>(nwd->Liczb2),
                                  static_cast<QWidget*>(nwd->Badaj)})
-            QVERIFY2(!control->accessibleName().isEmpty() || !control->property("text").toString().isEmpty(),
+            QVERIFY2(!spokenName(control).isEmpty(),
                      qPrintable(control->objectName()));
         nwd->activateWindow();
         QTRY_VERIFY(nwd->isActiveWindow());

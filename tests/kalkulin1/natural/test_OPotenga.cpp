@@ -4,7 +4,7 @@
 #include "kalkulin1/natural/ONwd.h"
 #include "kalkulin1/natural/OPotenga.h"
 #include "kalkulin1/startup.h"
-#include "modal.h"
+#include "window_test.h"
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"

@@ -5,7 +5,7 @@
 #include "kalkulin1/startup.h"
 
 #include "gauge_watch.h"
-#include "modal.h"
+#include "window_test.h"
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
@@ -204,7 +204,7 @@ private slots:
         QTest::keyClick(rozklad->Badaj, Qt::Key_Space);
         QCOMPARE(rozklad->Wynik->text(), QStringLiteral("4=2*2"));
         QVERIFY(!rozklad->Liczba->accessibleName().isEmpty());
-        QVERIFY(!rozklad->Wynik->accessibleName().isEmpty());
+        QVERIFY(!spokenName(rozklad->Wynik).isEmpty());
         QVERIFY(!rozklad->Badaj->accessibleDescription().isEmpty());
         QCOMPARE(rozklad->Liczba->toolTip(), QString()); // the field has no hint
     }

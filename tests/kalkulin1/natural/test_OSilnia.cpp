@@ -3,7 +3,7 @@
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/natural/OSilnia.h"
 #include "kalkulin1/startup.h"
-#include "modal.h"
+#include "window_test.h"
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
@@ -143,7 +143,7 @@ private slots:
 
     void reachableAndNamedForScreenReaders() {
         QCOMPARE(sil->Liczba->accessibleName(), QStringLiteral("Liczba n"));
-        QVERIFY(!sil->Wynik->accessibleName().isEmpty());
+        QVERIFY(!spokenName(sil->Wynik).isEmpty());
         QVERIFY(sil->Liczba->toolTip().isEmpty());
         QCOMPARE(sil->Liczba->nextInFocusChain(), static_cast<QWidget*>(sil->Badaj));
         sil->Liczba->setText(QStringLiteral("4"));

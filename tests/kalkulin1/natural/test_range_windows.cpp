@@ -7,7 +7,7 @@
 #include "kalkulin1/startup.h"
 
 #include "gauge_watch.h"
-#include "modal.h"
+#include "window_test.h"
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
@@ -334,7 +334,7 @@ private slots:
         QTRY_VERIFY(win->listaWynikow->hasFocus());
         for (QWidget* control : {static_cast<QWidget*>(win->ZLewy), static_cast<QWidget*>(win->ZPrawy),
                                  static_cast<QWidget*>(win->listaWynikow), static_cast<QWidget*>(win->Tempo)})
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!spokenName(control).isEmpty(), qPrintable(control->objectName()));
         QVERIFY(!win->Badaj->accessibleDescription().isEmpty());
     }
 };

@@ -3,7 +3,7 @@
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/numerals/ORzym.h"
 #include "kalkulin1/startup.h"
-#include "modal.h"
+#include "window_test.h"
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
@@ -304,7 +304,7 @@ private slots:
         for (QWidget* control : {static_cast<QWidget*>(rzym->ENaRzym), static_cast<QWidget*>(rzym->ENaDz),
                                  static_cast<QWidget*>(rzym->NaRzym), static_cast<QWidget*>(rzym->NaArab),
                                  static_cast<QWidget*>(rzym->Badaj), static_cast<QWidget*>(rzym->Komentarz)})
-            QVERIFY2(!control->accessibleName().isEmpty() || !control->property("text").toString().isEmpty(),
+            QVERIFY2(!spokenName(control).isEmpty(),
                      qPrintable(control->objectName()));
         QVERIFY(!rzym->Czystka->isVisible());
     }

@@ -4,7 +4,7 @@
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/numerals/USystemy.h"
 #include "kalkulin1/startup.h"
-#include "modal.h"
+#include "window_test.h"
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
@@ -304,7 +304,7 @@ private slots:
         for (QWidget* control : {static_cast<QWidget*>(sys->EDana), static_cast<QWidget*>(sys->EPodst),
                                  static_cast<QWidget*>(sys->EPodst2), static_cast<QWidget*>(sys->BadajS),
                                  static_cast<QWidget*>(sys->LWynik)})
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!spokenName(control).isEmpty(), qPrintable(control->objectName()));
         QVERIFY(!sys->findChild<QWidget*>(QStringLiteral("Czystka")));
     }
 };

@@ -1,19 +1,51 @@
 #pragma once
-// Window tests meet modal windows (the notice, the error box): `whenModal` answers
-// the next one from a timer, after reading what it needs from it; `errorBoxOf`
-// and `noticeOf` run an action and tell what its error box or notice said.
+// What the window tests share: typing as the pupil types, where a module window
+// stands, what a screen reader hears, and the modal windows (the notice, the
+// error box) — `whenModal` answers the next one from a timer, after reading what
+// it needs from it; `errorBoxOf` and `noticeOf` run an action and tell what its
+// error box or notice said.
 #include "common/ui/ColorButton.h"
 #include "common/ui/HostWindow.h"
 #include "common/ui/StopP.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 #include <functional>
 
 namespace kalkulin::test {
+
+// Empties the field and types `keys` into it, key by key (so the key filters run).
+inline void type(QLineEdit* field, const QString& keys) {
+    field->clear();
+    QTest::keyClicks(field, keys);
+}
+
+// Shows the main window and waits until it is on the screen.
+[[nodiscard]] inline bool showAndWait(QWidget* host) {
+    host->show();
+    return QTest::qWaitForWindowExposed(host);
+}
+
+// A module window's place: beside the main window's frame, 125 right and 50 down.
+inline QPoint besideHost(const QWidget* host) {
+    return host->frameGeometry().topLeft() + QPoint(125, 50);
+}
+
+// What a screen reader hears as the widget's name, and its value where it has one.
+inline QString spokenName(QObject* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+inline QVariant spokenValue(QObject* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface && iface->valueInterface() ? iface->valueInterface()->currentValue() : QVariant();
+}
 
 inline void whenModal(std::function<void(QWidget*)> answer) {
     auto* poll = new QTimer;

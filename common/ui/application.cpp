@@ -1,0 +1,27 @@
+#include "application.h"
+
+#include "help.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace kalkulin::ui {
+
+namespace {
+QString theTitle;
+}
+
+void startApplication(const ApplicationInfo& info) {
+    theTitle = info.title;
+    QApplication::setApplicationName(info.name);
+    QGuiApplication::setDesktopFileName(info.desktopFile);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    setHelpFile(info.helpFile);
+}
+
+QString applicationTitle() {
+    return theTitle;
+}
+
+} // namespace kalkulin::ui

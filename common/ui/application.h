@@ -1,0 +1,24 @@
+#pragma once
+// What each program sets before it makes its first window: its title, its name,
+// its icon and its help file; and that only its main window's closing ends the run.
+#include <QString>
+
+namespace kalkulin::ui {
+
+struct ApplicationInfo {
+    QString title;       // "Kalkulin 1": the main window's caption and the error box's title
+    QString name;        // "kalkulin1"
+    QString desktopFile; // "pl.kalkulin.Kalkulin1"
+    QString helpFile;    // "Kalkulin"
+};
+
+// The title is kept here rather than as Qt's display name, which the window
+// system would append to every caption ("Zliczanki — Kalkulin 1"). Closing the
+// last visible window does not quit: a dialog closed while the main window is
+// hidden (the drill's About window) must not end the program.
+void startApplication(const ApplicationInfo& info);
+
+// The application title ("Kalkulin 1" or "Kalkulin 2").
+QString applicationTitle();
+
+} // namespace kalkulin::ui
