@@ -13,8 +13,11 @@
 #include "common/ui/platform.h"
 #include "window_test.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
 
@@ -216,6 +219,35 @@ private slots:
         QVERIFY(HelpViewer::instance()->toPlainText().contains(QStringLiteral("czynniki pierwsze")));
         helpQuit();
         QVERIFY(!HelpViewer::instance()->isVisible());
+    }
+
+    // Every help page is listed in the contents and leads back to it, and every link
+    // of every page leads to a page that exists: a renamed or missing page shows here.
+    void helpLinksLeadToPages() {
+        const QStringList pages =
+            QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
+        const QString contents = QStringLiteral("index.html");
+        QVERIFY(pages.contains(contents));
+        QVERIFY(pages.size() > 1);
+        QHash<QString, QStringList> links;
+        for (const QString& page : pages) {
+            QFile file(QStringLiteral(":/help/") + page);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTextDocument shown;
+            shown.setHtml(QString::fromUtf8(file.readAll()));
+            for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+                for (auto part = block.begin(); !part.atEnd(); ++part) {
+                    const QTextCharFormat format = part.fragment().charFormat();
+                    if (format.isAnchor()) links[page] << QUrl(format.anchorHref()).path();
+                }
+        }
+        for (const QString& page : pages) {
+            for (const QString& target : std::as_const(links[page]))
+                QVERIFY2(pages.contains(target), qPrintable(page + QStringLiteral(" -> ") + target));
+            if (page == contents) continue;
+            QVERIFY2(links[contents].contains(page), qPrintable(page));
+            QVERIFY2(links[page].contains(contents), qPrintable(page));
+        }
     }
 
     void platformChoice() {
