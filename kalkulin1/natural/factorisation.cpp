@@ -38,7 +38,7 @@ std::vector<std::int32_t> primeFactors(std::int32_t n) {
 }
 
 Factorisation factorise(const std::string& text) {
-    const std::int32_t n = strToInt(text);
+    const std::int32_t n = digitsToInt(text);
     const std::int64_t half = roundedQuotient(n, 2);
     const std::int64_t step = roundedQuotient(half, 100) + 1;
     const std::vector<std::int32_t> factors = primeFactors(n);

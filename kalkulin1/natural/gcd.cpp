@@ -26,9 +26,9 @@ Real lcm(std::int32_t a, std::int32_t b, std::int64_t g) {
 
 Outcome<NwdLines> nwdAction(const std::string& first, const std::string& second) {
     if (first.empty() || second.empty()) return Notice{kNwdNotice};
-    const std::int32_t a = strToInt(first);
+    const std::int32_t a = digitsToInt(first);
     if (a <= 0) return Notice{kNwdNotice};
-    const std::int32_t b = strToInt(second);
+    const std::int32_t b = digitsToInt(second);
     if (b <= 0) return Notice{kNwdNotice};
 
     const std::int64_t g = gcd(a, b);

@@ -53,7 +53,7 @@ TEST(Factorise, NoticeForEmptyOrBelow2Only) {
 }
 
 TEST(Factorise, NotAWholeNumberIsTheConversionFailure) {
-    for (const char* text : {"12a", " 12", "0x1F", "-", "9999999999"}) {
+    for (const char* text : {"12a", " 12", "0x1F", "-", "9999999999", "+12"}) {
         try {
             factorise(text);
             ADD_FAILURE() << "no failure for " << text;

@@ -28,7 +28,6 @@ TEST(NwdAction, WorkedExamples) {
         {"1", "5", "NWD(1,5)=1", "NWW(1,5)=5"},
         {"99999", "99998", "NWD(99999,99998)=1", "NWW(99999,99998)=9999700002"},
         {"007", "5", "NWD(007,5)=1", "NWW(007,5)=35"},
-        {"+4", "6", "NWD(+4,6)=2", "NWW(+4,6)=12"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(nwdAction(row.first, row.second), (Outcome<NwdLines>{NwdLines{row.nwd, row.nww}}))
@@ -48,7 +47,7 @@ TEST(NwdAction, LcmIsExactForEveryPairOfFieldNumbers) {
 
 TEST(NwdAction, NoticeForEmptyOrNotPositive) {
     const std::pair<const char*, const char*> rows[] = {
-        {"", "5"}, {"5", ""}, {"", ""}, {"0", "5"}, {"5", "00"}, {"-3", "5"}, {"0", "abc"}, {"", "abc"},
+        {"", "5"}, {"5", ""}, {"", ""}, {"0", "5"}, {"5", "00"}, {"0", "abc"}, {"", "abc"},
     };
     for (const auto& [first, second] : rows)
         EXPECT_EQ(nwdAction(first, second), (Outcome<NwdLines>{Notice{"Wpisz liczby większe od 0"}}))
@@ -60,8 +59,16 @@ TEST(NwdAction, NotAWholeNumberIsTheConversionFailure) {
         const char *first, *second, *reported;
     };
     const Row rows[] = {
-        {"12a", "5", "12a"},   {"5", "12a", "12a"}, {" 12", "5", " 12"},
-        {"0x1F", "5", "0x1F"}, {"12a", "0", "12a"},
+        {"12a", "5", "12a"},
+        {"5", "12a", "12a"},
+        {" 12", "5", " 12"},
+        {"0x1F", "5", "0x1F"},
+        {"12a", "0", "12a"},
+        // a pasted sign: the field reads digits only, as every natural-number field does
+        {"+12", "18", "+12"},
+        {"12", "+18", "+18"},
+        {"-3", "5", "-3"},
+        {"+4", "6", "+4"},
     };
     for (const Row& row : rows) {
         try {

@@ -1,0 +1,140 @@
+// Kalkulin 1 as it really runs: its own event loop, driven along the paths a pupil
+// takes through every window and dialog. After each step the program must still be
+// running; only closing the main window may end it, and then it ends at once.
+#include "kalkulin1/Naturalne.h"
+#include "kalkulin1/drill/Glowne.h"
+#include "kalkulin1/natural/ONwd.h"
+#include "kalkulin1/startup.h"
+#include "window_test.h"
+
+#include "common/ui/ColorButton.h"
+#include "common/ui/FloatEdit.h"
+#include "common/ui/ModuleWindow.h"
+#include "common/ui/help.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <vector>
+
+using namespace kalkulin;
+using namespace kalkulin::test;
+
+namespace {
+
+struct Step {
+    QString what;
+    std::function<void()> act;
+};
+
+// Each way a pupil closes a dialog: its button, Enter, Escape, the window manager.
+enum class Closing { Button, Enter, Escape, Desktop };
+
+void closeModal(QWidget* modal, Closing how) {
+    switch (how) {
+    case Closing::Button:
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("OKButton"))) {
+            ok->click();
+        } else if (auto* notice = modal->findChild<QPushButton*>(QStringLiteral("ColorButton1"))) {
+            notice->click();
+        }
+        break;
+    case Closing::Enter: QTest::keyClick(modal, Qt::Key_Return); break;
+    case Closing::Escape: QTest::keyClick(modal, Qt::Key_Escape); break;
+    case Closing::Desktop: modal->close(); break;
+    }
+}
+
+// Opens a modal window and closes it `how`.
+void withModal(Closing how, const std::function<void()>& open) {
+    whenModal([how](QWidget* modal) { closeModal(modal, how); });
+    open();
+}
+
+} // namespace
+
+class TestEventLoop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onlyTheMainWindowEndsTheProgram() {
+        const kalkulin1::Windows w = kalkulin1::startUp();
+        std::vector<Step> steps;
+        const auto add = [&steps](const QString& what, std::function<void()> act) {
+            steps.push_back({what, std::move(act)});
+        };
+        const QString closings[] = {QStringLiteral("przycisk"), QStringLiteral("Enter"),
+                                    QStringLiteral("Escape"), QStringLiteral("menedżer okien")};
+        const Closing ways[] = {Closing::Button, Closing::Enter, Closing::Escape, Closing::Desktop};
+
+        // Every tool window, opened by its launcher and closed by the desktop (Alt+F4).
+        for (ui::ColorButton* launcher : w.host->launcherList()) {
+            ui::ModuleWindow* module = w.host->moduleOf(launcher);
+            if (!module) continue;
+            add(QStringLiteral("otwarcie ") + module->objectName(), [launcher] { launcher->click(); });
+            add(QStringLiteral("Alt+F4 w ") + module->objectName(), [module] { module->close(); });
+        }
+        // A notice and an error box, each closed every way.
+        for (int i = 0; i < 4; ++i) {
+            add(QStringLiteral("komunikat, ") + closings[i], [&w, how = ways[i]] {
+                w.host->NwdBut->click();
+                w.nwdz->Liczb1->setText(QStringLiteral("0"));
+                w.nwdz->Liczb2->setText(QStringLiteral("5"));
+                withModal(how, [&w] { w.nwdz->Badaj->click(); });
+            });
+            add(QStringLiteral("okno błędu, ") + closings[i], [&w, how = ways[i]] {
+                w.nwdz->Liczb1->setText(QStringLiteral("12a"));
+                withModal(how, [&w] { w.nwdz->Badaj->click(); });
+            });
+        }
+        // Help, from the main window and from a tool window.
+        add(QStringLiteral("pomoc z głównego okna"), [&w] { w.host->P1->click(); });
+        add(QStringLiteral("zamknięcie pomocy"), [] { ui::HelpViewer::instance()->close(); });
+        add(QStringLiteral("F1 w oknie NWD"), [&w] { QTest::keyClick(w.nwdz->Liczb1, Qt::Key_F1); });
+        add(QStringLiteral("Escape w pomocy"),
+            [] { QTest::keyClick(ui::HelpViewer::instance(), Qt::Key_Escape); });
+        // Minimising the main window and bringing it back.
+        add(QStringLiteral("minimalizacja"), [&w] { w.host->showMinimized(); });
+        add(QStringLiteral("przywrócenie"), [&w] { w.host->showNormal(); });
+        // The drill, with its About window closed every way, left by the menu and by closing.
+        add(QStringLiteral("wejście do Zliczanek"), [&w] { w.host->Rachuj->click(); });
+        for (int i = 0; i < 4; ++i)
+            add(QStringLiteral("O autorze, ") + closings[i],
+                [&w, how = ways[i]] { withModal(how, [&w] { w.menue->Oautorze1->trigger(); }); });
+        add(QStringLiteral("Wyjście z Zliczanek"), [&w] { w.menue->Wyjcie1->trigger(); });
+        add(QStringLiteral("ponowne wejście do Zliczanek"), [&w] { w.host->Rachuj->click(); });
+        add(QStringLiteral("zamknięcie Zliczanek"), [&w] { w.menue->close(); });
+        const QString last = QStringLiteral("zamknięcie głównego okna");
+        add(last, [&w] { w.host->close(); });
+
+        // The step that was running when the event loop ended: the program ended there.
+        QString running;
+        std::size_t next = 0;
+        QTimer driver;
+        driver.setInterval(40);
+        connect(&driver, &QTimer::timeout, this, [&] {
+            if (next == steps.size()) return;
+            const Step& step = steps[next++];
+            running = step.what;
+            step.act();
+        });
+        // Should the program never end, the test ends it and fails.
+        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(3); });
+
+        w.host->show();
+        driver.start();
+        const int code = QApplication::exec();
+
+        QCOMPARE(running, last);
+        QCOMPARE(next, steps.size());
+        QCOMPARE(code, 0);
+    }
+};
+
+QTEST_MAIN(TestEventLoop)
+#include "test_event_loop.moc"
