@@ -96,12 +96,10 @@ ColorButton* HostWindow::addLauncher(QWidget* parent, const LauncherPlace& place
 }
 
 void HostWindow::watch(ModuleWindow* module) {
-    connect(
-        module, &ModuleWindow::closed, this,
-        [this, module] {
-            if (module == current_ && currentLauncher_) currentLauncher_->setEnabled(true);
-        },
-        Qt::UniqueConnection);
+    // Each module window has one launcher, so it is watched once.
+    connect(module, &ModuleWindow::closed, this, [this, module] {
+        if (module == current_ && currentLauncher_) currentLauncher_->setEnabled(true);
+    });
 }
 
 void HostWindow::bindLauncher(QAbstractButton* launcher, ModuleWindow* module) {

@@ -85,7 +85,9 @@ void TRozklad::FormShow() {
 }
 
 void TRozklad::FormActivate() {
+    // Selected, so that the number typed replaces the one standing there.
     Liczba->setFocus();
+    Liczba->selectAll();
 }
 
 void TRozklad::FormClose() {

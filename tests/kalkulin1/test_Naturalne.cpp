@@ -1,14 +1,22 @@
 // Start-up of Kalkulin 1 and its main window.
 #include "kalkulin1/Naturalne.h"
+#include "kalkulin1/OAutorzeU.h"
+#include "kalkulin1/drill/Glowne.h"
 #include "kalkulin1/natural/ONwd.h"
+#include "kalkulin1/natural/OPotenga.h"
+#include "kalkulin1/natural/ORozklad.h"
+#include "kalkulin1/natural/OSilnia.h"
 #include "kalkulin1/startup.h"
 
 #include "common/ui/ColorButton.h"
+#include "common/ui/FloatEdit.h"
 #include "common/ui/StopP.h"
 #include "common/ui/application.h"
 #include "common/ui/help.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QProcess>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -66,6 +74,76 @@ private slots:
         QCOMPARE(w.nwdz->Wynik->text(), QString());
         QVERIFY(w.nwdz->isVisible());
         QVERIFY(!w.host->NwdBut->isEnabled());
+    }
+
+    void longMessagesAreReadableWhole_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short") << "Startujemy";
+        QTest::newRow("bases") << "Przy podstawie 16 możesz podać cyfry 0-9 i litery A-F";
+        QTest::newRow("range") << "Błędny przedział lub zbyt duży! (przedział nie może przekraczać 1000000)";
+        QTest::newRow("longer than the bar")
+            << "Nie rozumiesz - zrozum. Nie wiesz - zapytaj. Nie masz kogo zapytać - zrezygnuj. ";
+    }
+    void longMessagesAreReadableWhole() {
+        QFETCH(QString, message);
+        w.host->setStatusText(message);
+        QLabel* panel = w.host->statusPanel();
+        QVERIFY(panel->width() >= 200);
+        QVERIFY(panel->geometry().right() <= w.host->statusBar()->width());
+        QVERIFY2(QFontMetrics(panel->font()).horizontalAdvance(message) <= panel->contentsRect().width(),
+                 qPrintable(QString::number(panel->width())));
+        w.host->setStatusText(QString());
+        QCOMPARE(panel->width(), 200); // back to its width for short texts
+    }
+
+    void aToolWindowClosedByTheDesktopGivesItsLauncherBack() {
+        QTest::mouseClick(w.host->PotBut, Qt::LeftButton);
+        QVERIFY(!w.host->PotBut->isEnabled());
+        w.potenga->close(); // what Alt+F4 or the window manager's close does
+        QVERIFY(!w.potenga->isVisible());
+        QVERIFY(w.host->PotBut->isEnabled());
+        QTest::mouseClick(w.host->SilnBut, Qt::LeftButton);
+        QVERIFY(w.silnia->isVisible());
+        QVERIFY(w.host->PotBut->isEnabled());
+        QVERIFY(!w.host->SilnBut->isEnabled());
+        QTest::mouseClick(w.host->PotBut, Qt::LeftButton);
+        QVERIFY(w.potenga->isVisible() && !w.silnia->isVisible());
+    }
+
+    void theToolWindowGoesAndComesBackWithTheMinimisedHost() {
+        QTest::mouseClick(w.host->RozklBut, Qt::LeftButton);
+        w.rozklad->Liczba->setText(QStringLiteral("360"));
+        w.host->showMinimized();
+        QTRY_VERIFY(!w.rozklad->isVisible());
+        w.host->showNormal();
+        QTRY_VERIFY(w.rozklad->isVisible());
+        QCOMPARE(w.rozklad->Liczba->text(), QStringLiteral("360")); // shown again as it was, not reset
+        QVERIFY(!w.host->RozklBut->isEnabled());
+        QCOMPARE(w.host->currentModule(), w.rozklad);
+    }
+
+    void captionsStandAsWritten() {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            QSKIP("the window system writes the captions; this runs on X11");
+        // What the window system shows, read back as a pupil's desktop sees it.
+        const auto caption = [](QWidget* window) {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                                  QStringLiteral("_NET_WM_NAME")});
+            if (!xprop.waitForFinished(5000)) return QStringLiteral("(xprop did not answer)");
+            const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+            return line.section(QLatin1Char('"'), 1, -2);
+        };
+        w.host->Rachuj->click();
+        QTRY_VERIFY(w.menue->isVisible());
+        QCOMPARE(caption(w.menue), QStringLiteral("Zliczanki"));
+        w.about->show();
+        QTRY_VERIFY(w.about->isVisible());
+        QCOMPARE(caption(w.about), QStringLiteral("O programie "));
+        w.about->close();
+        w.menue->close();
+        QTRY_VERIFY(w.host->isVisible());
+        QCOMPARE(caption(w.host), QStringLiteral("Kalkulin 1"));
     }
 
     void helpOpensTheContentsAndQuitsWithTheHost() {
