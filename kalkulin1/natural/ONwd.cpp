@@ -1,6 +1,6 @@
 #include "ONwd.h"
 
-#include "gcd.h"
+#include "nwd.h"
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
