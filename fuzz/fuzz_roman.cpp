@@ -5,7 +5,7 @@
 // the conversion failure naming the text. Every number 1..3999 the input reaches
 // has the canonical numeral, which reads back to it without a comment.
 #include "fuzz.h"
-#include "tests/kalkulin1/numerals/roman_model.h"
+#include "reference/roman.h"
 
 #include "kalkulin1/numerals/roman.h"
 
@@ -14,7 +14,7 @@
 #include <utility>
 
 using namespace kalkulin;
-using kalkulin::test::greedyNumeral;
+using kalkulin::numerals::reference::greedyNumeral;
 using namespace kalkulin::numerals;
 
 namespace {

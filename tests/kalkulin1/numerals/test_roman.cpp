@@ -1,5 +1,5 @@
 #include "kalkulin1/numerals/roman.h"
-#include "tests/kalkulin1/numerals/roman_model.h"
+#include "reference/roman.h"
 
 #include "common/logic/failure.h"
 
@@ -9,7 +9,7 @@
 #include <utility>
 
 using namespace kalkulin;
-using kalkulin::test::greedyNumeral;
+using kalkulin::numerals::reference::greedyNumeral;
 using namespace kalkulin::numerals;
 
 namespace {

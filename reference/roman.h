@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace kalkulin::test {
+namespace kalkulin::numerals::reference {
 
 inline std::string greedyNumeral(std::int64_t n) {
     const std::pair<int, const char*> steps[] = {
@@ -17,4 +17,4 @@ inline std::string greedyNumeral(std::int64_t n) {
     return numeral;
 }
 
-} // namespace kalkulin::test
+} // namespace kalkulin::numerals::reference
