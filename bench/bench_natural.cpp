@@ -7,8 +7,8 @@
 #include "kalkulin1/natural/factorisation.h"
 #include "kalkulin1/natural/perfect.h"
 #include "kalkulin1/natural/primes.h"
-#include "kalkulin1/natural/reference/reference.h"
 #include "kalkulin1/natural/twins.h"
+#include "reference/natural.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "fuzz.h"
 
 #include "kalkulin1/natural/factorisation.h"
-#include "kalkulin1/natural/reference/reference.h"
+#include "reference/natural.h"
 
 #include "common/logic/failure.h"
 #include "common/logic/numtext.h"

@@ -3,7 +3,7 @@
 // multiple of the texts' values.
 #include "fuzz.h"
 
-#include "kalkulin1/natural/gcd.h"
+#include "kalkulin1/natural/nwd.h"
 
 #include "common/logic/failure.h"
 #include "common/logic/numtext.h"

@@ -10,8 +10,8 @@
 #include "kalkulin1/natural/perfect.h"
 #include "kalkulin1/natural/primes.h"
 #include "kalkulin1/natural/range_search.h"
-#include "kalkulin1/natural/reference/reference.h"
 #include "kalkulin1/natural/twins.h"
+#include "reference/natural.h"
 
 #include "common/logic/failure.h"
 #include "common/logic/numtext.h"

@@ -9,7 +9,8 @@ using KeyFilter = int (*)(int code);
 
 // Kalkulin 1: Backspace (8), Tab (9) and the digits.
 int digitKeyFilter1(int code);
-// Kalkulin 2: code 7, Backspace (8) and the digits.
+// Kalkulin 2, and the base fields of Kalkulin 1's positional-base window: code 7,
+// Backspace (8) and the digits.
 int digitKeyFilter2(int code);
 // Kalkulin 2, fields that take a sign: code 7, Backspace, "-" and the digits.
 int signedDigitKeyFilter(int code);

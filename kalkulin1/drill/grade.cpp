@@ -1,13 +1,8 @@
 #include "grade.h"
 
-namespace kalkulin::drill {
+#include "common/logic/rounded_quotient.h"
 
-std::int64_t roundedQuotient(std::int64_t numerator, std::int64_t denominator) {
-    const std::int64_t quotient = numerator / denominator;
-    const std::int64_t twiceRest = 2 * (numerator % denominator);
-    if (twiceRest > denominator || (twiceRest == denominator && quotient % 2 != 0)) return quotient + 1;
-    return quotient;
-}
+namespace kalkulin::drill {
 
 std::int32_t barStep(std::int32_t n) {
     return static_cast<std::int32_t>(roundedQuotient(100, n));

@@ -5,10 +5,6 @@
 
 namespace kalkulin::drill {
 
-// numerator ÷ denominator rounded to the nearest whole number, a half to the even
-// neighbour (denominator > 0, numerator ≥ 0).
-std::int64_t roundedQuotient(std::int64_t numerator, std::int64_t denominator);
-
 // How far a bar moves in one step: round(100 / n). Per question of a round of 10,
 // 20, 50 or 100 questions that is 10, 5, 2 or 1; per second of a question of 5, 10
 // or 20 seconds it is 20, 10 or 5.

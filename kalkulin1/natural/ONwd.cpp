@@ -1,7 +1,7 @@
 #include "ONwd.h"
 
-#include "gcd.h"
 #include "natural_field.h"
+#include "nwd.h"
 
 #include "kalkulin1/look.h"
 

@@ -1,10 +1,11 @@
 #include "factorisation.h"
 
-#include "rounded_quotient.h"
-
 #include "common/logic/numtext.h"
+#include "common/logic/prime_factors.h"
+#include "common/logic/rounded_quotient.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace kalkulin::natural {
 
@@ -22,19 +23,6 @@ std::optional<std::string> factorNotice(const std::string& text) {
     if (text.empty()) return kFactorNotice;
     if (const auto n = tryStrToInt(text); n && *n < 2) return kFactorNotice;
     return std::nullopt;
-}
-
-std::vector<std::int32_t> primeFactors(std::int32_t n) {
-    std::vector<std::int32_t> factors;
-    std::int64_t rest = n;
-    for (std::int64_t d = 2; d * d <= rest; d += d == 2 ? 1 : 2) {
-        while (rest % d == 0) {
-            factors.push_back(static_cast<std::int32_t>(d));
-            rest /= d;
-        }
-    }
-    if (rest > 1) factors.push_back(static_cast<std::int32_t>(rest));
-    return factors;
 }
 
 Factorisation factorise(const std::string& text) {

@@ -3,7 +3,6 @@
 // "12=2*2*3" (the number echoed as typed, the prime factors ascending, each as
 // often as it divides), or "To jest liczba pierwsza!", with the gauge values the
 // search shows on its way.
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +33,5 @@ std::optional<std::string> factorNotice(const std::string& text);
 // of the step adds a notch. The notches are counted here from the factors, so a
 // nine-digit prime costs some 16 000 divisions instead of 5 × 10^8.
 Factorisation factorise(const std::string& text);
-
-// The prime factors of n ascending, each as often as it divides; none for n < 2.
-std::vector<std::int32_t> primeFactors(std::int32_t n);
 
 } // namespace kalkulin::natural

@@ -1,8 +1,7 @@
 #include "range_search.h"
 
-#include "rounded_quotient.h"
-
 #include "common/logic/numtext.h"
+#include "common/logic/rounded_quotient.h"
 
 #include <algorithm>
 

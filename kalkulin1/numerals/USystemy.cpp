@@ -13,7 +13,6 @@
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -25,7 +24,6 @@ using namespace kalkulin::ui;
 namespace {
 
 constexpr int kResultPixelSize = 13;
-constexpr int kSmallestPixelSize = 8;
 
 // The number field shows and keeps its letters in upper case, typed or pasted.
 class UpperCase : public QValidator {
@@ -36,14 +34,6 @@ public:
         return Acceptable;
     }
 };
-
-// Tab moves the focus between the fields and is never one of their characters.
-int numberKeys(int code) {
-    return code == '\t' ? code : numberDigitKeyFilter(code);
-}
-int baseKeys(int code) {
-    return code == '\t' ? code : baseDigitKeyFilter(code);
-}
 
 QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibleName, const QString& hint,
                      int maxLength, QRect where) {
@@ -69,7 +59,7 @@ TSystemy::TSystemy() : ModuleWindow(QStringLiteral("TSystemy"), kalkulin1::kLook
     EDana = makeField(this, "EDana", QStringLiteral("Liczba do zamiany"), QStringLiteral("Dana liczba"), 9,
                       {100, 51, 150, 21});
     EDana->setValidator(new UpperCase(EDana));
-    applyKeyFilter(EDana, numberKeys);
+    applyKeyFilter(EDana, numberDigitKeyFilter);
     Label2->setBuddy(EDana);
 
     Label1 = makeLabel(this, "Label1", QStringLiteral("Podstawy:"), {24, 86, 70, 20});
@@ -79,7 +69,7 @@ TSystemy::TSystemy() : ModuleWindow(QStringLiteral("TSystemy"), kalkulin1::kLook
     Label3->setAccessibleName(QStringLiteral("na system"));
     EPodst2 = makeField(this, "EPodst2", QStringLiteral("Podstawa systemu docelowego"),
                         QStringLiteral("System docelowy"), 2, {218, 85, 32, 21});
-    for (QLineEdit* base : {EPodst, EPodst2}) applyKeyFilter(base, baseKeys);
+    for (QLineEdit* base : {EPodst, EPodst2}) applyKeyFilter(base, digitKeyFilter2);
     Label1->setBuddy(EPodst);
 
     BadajS = makeActionButton(this, "BadajS", QStringLiteral("Zamień"), {90, 120, 100, 22});
@@ -124,11 +114,8 @@ void TSystemy::BadajSClick() {
 void TSystemy::showResult(const QString& digits) {
     // Thirty binary digits must fit the line; shorter results keep the large print.
     QFont print = LWynik->font();
-    for (int size = kResultPixelSize; size > kSmallestPixelSize; --size) {
-        print.setPixelSize(size);
-        if (QFontMetrics(print).horizontalAdvance(digits) <= LWynik->width()) break;
-    }
-    LWynik->setFont(print);
+    print.setPixelSize(kResultPixelSize);
+    LWynik->setFont(fittedFont(print, digits, LWynik->width()));
     LWynik->setText(digits);
 }
 

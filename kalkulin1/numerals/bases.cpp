@@ -31,10 +31,6 @@ int numberDigitKeyFilter(int code) {
     return code == 7 || code == 8 || isDigitCode(code) || hexLetter ? code : 0;
 }
 
-int baseDigitKeyFilter(int code) {
-    return code == 7 || code == 8 || isDigitCode(code) ? code : 0;
-}
-
 bool isAllowedBase(std::int32_t base) {
     return (base >= 2 && base <= 10) || base == 16;
 }

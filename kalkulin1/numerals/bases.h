@@ -19,10 +19,9 @@ inline constexpr const char* kSevenDigits = "Przy podstawie 16 możesz podać li
 std::string noSuchDigitMessage(std::string_view baseText, std::string_view character);
 
 // Key filter of the number field: codes 7 and 8, "0"-"9", "A"-"F" and "a"-"f"
-// (the field itself shows and keeps letters in upper case).
+// (the field itself shows and keeps letters in upper case). The two base fields
+// take digitKeyFilter2.
 int numberDigitKeyFilter(int code);
-// Key filter of the two base fields: codes 7 and 8 and "0"-"9".
-int baseDigitKeyFilter(int code);
 
 bool isAllowedBase(std::int32_t base);
 

@@ -21,7 +21,8 @@ std::string failureOf(auto&& action) {
 TEST(Rounding, HalfToEven) {
     const std::pair<Real, std::int64_t> rows[] = {{0.5L, 0},   {1.5L, 2},  {2.5L, 2}, {3.5L, 4},
                                                   {-2.5L, -2}, {-0.5L, 0}, {2.4L, 2}, {2.6L, 3}};
-    for (const auto& [value, rounded] : rows) EXPECT_EQ(roundToInt64(value), rounded) << (double)value;
+    for (const auto& [value, rounded] : rows)
+        EXPECT_EQ(roundToInt64(value), rounded) << static_cast<double>(value);
 }
 
 TEST(CheckedReals, FailuresCarryTheirMessages) {

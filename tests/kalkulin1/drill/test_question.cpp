@@ -103,7 +103,7 @@ TEST(Question, EveryDrawStaysInTheRangesOfItsLevel) {
 
 TEST(Question, ReseedsFromTheTimeOfDayBeforeDrawing) {
     struct Row {
-        TimeOfDay time;
+        kalkulin::TimeOfDay time;
         std::uint32_t seed;
     };
     const Row rows[] = {
@@ -112,7 +112,6 @@ TEST(Question, ReseedsFromTheTimeOfDayBeforeDrawing) {
         {{23, 59, 59, 999}, 86399999},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(seedOf(row.time), row.seed);
         ScriptedRandom random;
         FixedClock clock;
         clock.time = row.time;
@@ -122,21 +121,6 @@ TEST(Question, ReseedsFromTheTimeOfDayBeforeDrawing) {
     }
 }
 
-TEST(Question, StandardRandomIsReproducibleAndCoversItsRange) {
-    StandardRandom a, b;
-    a.seed(49512345);
-    b.seed(49512345);
-    std::set<std::int32_t> seen;
-    for (int i = 0; i < 2000; ++i) {
-        const std::int32_t v = a.below(7);
-        ASSERT_EQ(v, b.below(7));
-        ASSERT_GE(v, 0);
-        ASSERT_LT(v, 7);
-        seen.insert(v);
-    }
-    EXPECT_EQ(seen.size(), 7u);
-}
-
 TEST(Question, TopicsAndPlaceholders) {
     const char* topics[] = {"Temat: Dodawanie", "Temat: Odejmowanie", "Temat: Mnożenie", "Temat: Dzielenie"};
     const char* placeholders[] = {"0+0", "0-0", "0*0", "0:0"};
@@ -144,13 +128,6 @@ TEST(Question, TopicsAndPlaceholders) {
         EXPECT_EQ(topicText(kOperations[i]), topics[i]);
         EXPECT_EQ(placeholder(kOperations[i]), placeholders[i]);
     }
-}
-
-TEST(Grade, RoundingHalvesToEven) {
-    const std::int64_t rows[][3] = {{5, 10, 0},   {15, 10, 2},  {25, 10, 2},   {35, 10, 4}, {100, 3, 33},
-                                    {200, 3, 67}, {100, 7, 14}, {100, 10, 10}, {0, 20, 0}};
-    for (const auto& row : rows)
-        EXPECT_EQ(roundedQuotient(row[0], row[1]), row[2]) << row[0] << "/" << row[1];
 }
 
 TEST(Grade, StepsOfTheBars) {

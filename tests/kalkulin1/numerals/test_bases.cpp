@@ -47,20 +47,16 @@ std::string failureOf(const std::string& number, const std::string& source, cons
 
 } // namespace
 
-TEST(BaseKeyFilters, KeepExactlyTheirCharacters) {
+// The base fields take the digit key filter of Kalkulin 2, tested with the others.
+TEST(NumberKeyFilter, KeepsExactlyItsCharacters) {
     const std::string numberKeeps = "0123456789ABCDEFabcdef";
-    const std::string baseKeeps = "0123456789";
     for (int code = 0; code < 256; ++code) {
-        const auto in = [code](const std::string& set) {
-            return code == 7 || code == 8 ||
-                   (code != 0 && set.find(static_cast<char>(code)) != std::string::npos);
-        };
-        EXPECT_EQ(numberDigitKeyFilter(code), in(numberKeeps) ? code : 0) << code;
-        EXPECT_EQ(baseDigitKeyFilter(code), in(baseKeeps) ? code : 0) << code;
+        const bool in = code == 7 || code == 8 ||
+                        (code != 0 && numberKeeps.find(static_cast<char>(code)) != std::string::npos);
+        EXPECT_EQ(numberDigitKeyFilter(code), in ? code : 0) << code;
     }
-    EXPECT_EQ(numberDigitKeyFilter(9), 0); // Tab is not a character of these fields
+    EXPECT_EQ(numberDigitKeyFilter(9), 0); // Tab is not a character of this field
     EXPECT_EQ(numberDigitKeyFilter('G'), 0);
-    EXPECT_EQ(baseDigitKeyFilter('A'), 0);
 }
 
 TEST(BaseCheck, MessagesInTheirOrder) {

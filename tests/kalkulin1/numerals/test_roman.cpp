@@ -1,5 +1,5 @@
 #include "kalkulin1/numerals/roman.h"
-#include "tests/kalkulin1/numerals/roman_model.h"
+#include "reference/roman.h"
 
 #include "common/logic/failure.h"
 
@@ -7,9 +7,11 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace kalkulin;
-using kalkulin::test::greedyNumeral;
+using kalkulin::numerals::reference::greedyNumeral;
+namespace model = kalkulin::numerals::reference;
 using namespace kalkulin::numerals;
 
 namespace {
@@ -79,6 +81,30 @@ TEST(RomanValue, PairScanOfAnyText) {
         {"\xC4\x85IV", 6}, // "ąIV": a pasted "ą" is one character worth 0
     };
     for (const auto& [text, value] : rows) EXPECT_EQ(romanValue(text), value) << text;
+}
+
+TEST(RomanValue, AgreesWithTheModelOnEveryShortText) {
+    // Every text of up to five characters made of the letters, a lower-case letter
+    // and a pasted "ą", read both ways.
+    const std::string symbols[] = {"I", "V", "X", "L", "C", "D", "M", "x", "\xC4\x85"};
+    std::vector<std::string> texts = {""};
+    for (std::size_t from = 0, length = 1; length <= 5; ++length) {
+        const std::size_t to = texts.size();
+        for (std::size_t i = from; i < to; ++i)
+            for (const std::string& symbol : symbols) texts.push_back(texts[i] + symbol);
+        from = to;
+    }
+    for (const std::string& text : texts) {
+        ASSERT_EQ(romanValue(text), model::romanValue(text)) << text;
+        ASSERT_EQ(fromRoman(text), model::fromRoman(text)) << text;
+    }
+}
+
+TEST(ToRoman, AgreesWithTheModelOnEveryNumberTheFieldHolds) {
+    for (int n = 0; n <= 9999; ++n) {
+        const std::string decimal = std::to_string(n);
+        ASSERT_EQ(toRoman(decimal), model::toRoman(decimal)) << decimal;
+    }
 }
 
 TEST(RomanKeyFilter, KeepsRomanLettersInUpperCaseAndEditingKeys) {

@@ -1,9 +1,10 @@
 #pragma once
-// Whole-number halving and the progress step of the searches: a quotient rounded to
-// the nearest whole number, a half to the even neighbour (7/2 → 4, 5/2 → 2, 250/100 → 2).
+// A quotient of whole numbers rounded to the nearest whole number, a half to the even
+// neighbour (7/2 → 4, 5/2 → 2, 250/100 → 2): the halving and progress steps of the
+// searches, the bars and the percentages of the drill.
 #include <cstdint>
 
-namespace kalkulin::natural {
+namespace kalkulin {
 
 // a / b rounded half to even, for b > 0 and any a.
 constexpr std::int64_t roundedQuotient(std::int64_t a, std::int64_t b) {
@@ -17,4 +18,4 @@ constexpr std::int64_t roundedQuotient(std::int64_t a, std::int64_t b) {
     return q;
 }
 
-} // namespace kalkulin::natural
+} // namespace kalkulin

@@ -1,28 +1,9 @@
-#include "gcd.h"
+#include "nwd.h"
 
+#include "common/logic/gcd.h"
 #include "common/logic/numtext.h"
 
-#include <cstdlib>
-#include <utility>
-
 namespace kalkulin::natural {
-
-std::int64_t gcd(std::int32_t a, std::int32_t b) {
-    std::int64_t x = std::llabs(a);
-    std::int64_t y = std::llabs(b);
-    if (y > x) std::swap(x, y);
-    while (y > 0) {
-        const std::int64_t r = x % y;
-        x = y;
-        y = r;
-    }
-    return x;
-}
-
-Real lcm(std::int32_t a, std::int32_t b, std::int64_t g) {
-    const Real quotient = roundHalfEven(checkedDiv(static_cast<Real>(a), static_cast<Real>(g)));
-    return checkedMul(quotient, static_cast<Real>(b));
-}
 
 Outcome<NwdLines> nwdAction(const std::string& first, const std::string& second) {
     if (first.empty() || second.empty()) return Notice{kNwdNotice};

@@ -1,4 +1,4 @@
-#include "kalkulin1/natural/gcd.h"
+#include "kalkulin1/natural/nwd.h"
 
 #include "common/logic/failure.h"
 
@@ -6,16 +6,6 @@
 
 using namespace kalkulin;
 using namespace kalkulin::natural;
-
-TEST(Gcd, EuclidOnAbsoluteValues) {
-    EXPECT_EQ(gcd(12, 18), 6);
-    EXPECT_EQ(gcd(18, 12), 6);
-    EXPECT_EQ(gcd(7, 7), 7);
-    EXPECT_EQ(gcd(0, 5), 5);
-    EXPECT_EQ(gcd(0, 0), 0);
-    EXPECT_EQ(gcd(-12, 18), 6);
-    EXPECT_EQ(gcd(-2147483647 - 1, -2147483647 - 1), 2147483648LL);
-}
 
 TEST(NwdAction, WorkedExamples) {
     struct Row {
@@ -32,16 +22,6 @@ TEST(NwdAction, WorkedExamples) {
     for (const Row& row : rows) {
         EXPECT_EQ(nwdAction(row.first, row.second), (Outcome<NwdLines>{NwdLines{row.nwd, row.nww}}))
             << row.first << " " << row.second;
-    }
-}
-
-TEST(NwdAction, LcmIsExactForEveryPairOfFieldNumbers) {
-    // The largest products the five-digit fields allow, against 64-bit integers.
-    for (std::int32_t a = 99990; a <= 99999; ++a) {
-        for (std::int32_t b = 99000; b <= 99999; b += 37) {
-            const std::int64_t g = gcd(a, b);
-            EXPECT_EQ(lcm(a, b, g), static_cast<Real>(std::int64_t{a} / g * b));
-        }
     }
 }
 

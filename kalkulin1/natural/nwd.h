@@ -1,19 +1,10 @@
 #pragma once
-// Greatest common divisor and least common multiple of two natural numbers, and
-// the two result lines of the GCD/LCM window.
+// The two result lines of the GCD/LCM window.
 #include "common/logic/outcome.h"
-#include "common/logic/real.h"
 
-#include <cstdint>
 #include <string>
 
 namespace kalkulin::natural {
-
-// Euclid by remainders on the absolute values; gcd(0, 0) is 0.
-std::int64_t gcd(std::int32_t a, std::int32_t b);
-// (a ÷ g, rounded half to even) × b, in extended precision: exact for every
-// input the fields hold (ten digits at most).
-Real lcm(std::int32_t a, std::int32_t b, std::int64_t g);
 
 inline constexpr const char* kNwdNotice = "Wpisz liczby większe od 0";
 

@@ -1,4 +1,4 @@
-#include "reference.h"
+#include "natural.h"
 
 #include "kalkulin1/natural/perfect.h"
 #include "kalkulin1/natural/primes.h"
