@@ -10,15 +10,15 @@ class QWidget;
 namespace kalkulin::ui {
 
 struct Look {
-    QSize moduleSize;        // client size of a module window
-    QColor moduleBackground; // its background
-    QColor frameOuter;       // the edge against whatever lies behind the window
-    QColor frameInner;       // the line inside it
-    QColor title;            // the title across the top of a module window
-    QColor actionFace;       // the action button
-    QColor actionText;
-    QColor launcherFace; // a launcher of the main window (a launcher may have its own)
-    QColor launcherText;
+    QSize moduleSize{};        // client size of a module window
+    QColor moduleBackground{}; // its background
+    QColor frameOuter{};       // the edge against whatever lies behind the window
+    QColor frameInner{};       // the line inside it
+    QColor title{};            // the title across the top of a module window
+    QColor actionFace{};       // the action button
+    QColor actionText{};
+    QColor launcherFace{}; // a launcher of the main window (a launcher may have its own)
+    QColor launcherText{};
 };
 
 // The look of the module window `widget` stands in (a neutral one outside any).
