@@ -3,6 +3,7 @@
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/ColorPanel.h"
+#include "common/ui/FitLabel.h"
 #include "common/ui/Gauge.h"
 #include "common/ui/SvgPicture.h"
 
@@ -52,9 +53,10 @@ void colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(p);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect where, const QColor& ink,
-                  const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(text, parent);
+template <class Label = QLabel>
+Label* makeLabel(QWidget* parent, const char* name, const QString& text, QRect where, const QColor& ink,
+                 const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new Label(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(where);
     setFontOnShow(l, font);
@@ -218,8 +220,9 @@ void TMenue::buildPanels(QWidget* client) {
     Panel6->setGeometry(288, 248, 121, 57);
     Panel6->setFrameStyle(QFrame::Panel | QFrame::Raised);
     makeLabel(Panel6, "Label10", QStringLiteral("Ocena:"), {8, 4, 80, 18}, kNavy, pixelFont(13, true));
-    Ocenki = makeLabel(Panel6, "Ocenki", QString(), {8, 32, 105, 17}, Qt::red, pixelFont(13, true),
-                       Qt::AlignCenter);
+    // The longer grades are drawn in a smaller font, so that every grade is read whole.
+    Ocenki = makeLabel<FitLabel>(Panel6, "Ocenki", QString(), {8, 32, 105, 17}, Qt::red, pixelFont(13, true),
+                                 Qt::AlignCenter);
     Ocenki->setAccessibleName(QStringLiteral("Ocena"));
     auto* close = new ui::ColorButton(QStringLiteral("[X]"), Panel6);
     close->setObjectName(QStringLiteral("LCloseOcena"));

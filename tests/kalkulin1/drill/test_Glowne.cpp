@@ -64,9 +64,13 @@ class TestGlowne : public QObject {
             QTest::mouseClick(m->key(c.digitValue()), Qt::LeftButton);
         QTest::mouseClick(m->Sprawdz, Qt::LeftButton);
     }
-    void playRound(int right) {
+    void playRound(int right, int questions = 10) {
         m->Zawody1->trigger();
-        for (int i = 0; i < 10; ++i) answerOnKeypad(i < right);
+        const std::pair<int, QAction*> counts[] = {
+            {10, m->N10pyta1}, {20, m->N20pyta1}, {50, m->N50pyta1}, {100, m->N100pyta1}};
+        for (const auto& [count, item] : counts)
+            if (count == questions) item->trigger();
+        for (int i = 0; i < questions; ++i) answerOnKeypad(i < right);
     }
 
 private slots:
@@ -279,6 +283,31 @@ private slots:
         QCOMPARE(m->Pierwsza->text(), QStringLiteral("0+0"));
         QCOMPARE(m->Dob->progress(), 0);
         QVERIFY(m->Nast->hasFocus());
+    }
+
+    // Every grade is shown whole in its label, the longest ones in a smaller font.
+    void everyGradeFitsItsLabel() {
+        QFETCH(int, questions);
+        QFETCH(int, right);
+        QFETCH(QString, grade);
+        playRound(right, questions);
+        QVERIFY(m->Panel6->isVisible());
+        QCOMPARE(m->Ocenki->text(), grade);
+        m->grab(); // drawn as on the screen
+        const int text = QFontMetrics(m->Ocenki->font()).horizontalAdvance(grade);
+        const int room = m->Ocenki->contentsRect().width();
+        QVERIFY2(text <= room, qPrintable(QStringLiteral("%1 px of text in %2 px").arg(text).arg(room)));
+    }
+    void everyGradeFitsItsLabel_data() {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("grade");
+        QTest::newRow("100%") << 10 << 10 << "Celujący";
+        QTest::newRow("90%") << 10 << 9 << "Bardzo dobry";
+        QTest::newRow("80%") << 10 << 8 << "Dobry";
+        QTest::newRow("70%") << 10 << 7 << "Dostateczny";
+        QTest::newRow("64%") << 50 << 32 << "Dopuszczający";
+        QTest::newRow("0%") << 10 << 0 << "Niedostateczny";
     }
 
     void questionTimerFillsTheTimeBar() {
