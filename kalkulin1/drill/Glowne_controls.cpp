@@ -131,6 +131,12 @@ void TMenue::buildControls() {
     Wynik->setValidator(new TypingLimit(Wynik));
     Wynik->setAccessibleName(QStringLiteral("Twoja odpowiedź"));
     colour(Wynik, QPalette::Base, kSilver);
+    // A checked answer is read back against the correct one: the locked field keeps a
+    // dark text (7.9:1 on its grey) instead of the style's faint grey.
+    QPalette locked = Wynik->palette();
+    locked.setColor(QPalette::Disabled, QPalette::Base, QColor(224, 224, 224));
+    locked.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+    Wynik->setPalette(locked);
 
     QFont narrow = pixelFont(19, true);
     narrow.setStretch(QFont::Condensed);

@@ -1,5 +1,6 @@
 // The drill window as the pupil uses it: opened from the main window, driven by
 // the menus, the keypad and the keyboard, timed, graded and left again.
+#include "contrast.h"
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/OAutorzeU.h"
 #include "kalkulin1/drill/Glowne.h"
@@ -308,6 +309,68 @@ private slots:
         QTest::newRow("70%") << 10 << 7 << "Dostateczny";
         QTest::newRow("64%") << 50 << 32 << "Dopuszczający";
         QTest::newRow("0%") << 10 << 0 << "Niedostateczny";
+    }
+
+    // Each text of the drill stands out from the picture behind it as much as WCAG asks
+    // of its size: 3:1 for large text, 4.5:1 for the rest. Prints every figure it measures
+    // (scripts/contrast.sh shows them).
+    void textsStandOutFromTheirBackground() {
+        struct Sight {
+            const char* situation;
+            std::function<void()> reach;
+            std::vector<QWidget*> texts;
+        };
+        QList<QWidget*> legend;
+        for (const char* name : {"GoodLegend", "BadLegend", "TotalLegend"})
+            legend << m->findChild<QLabel*>(QLatin1String(name));
+        const Sight sights[] = {
+            {"first showing", [] {}, {m->Label4, m->Temat, m->Pierwsza, m->Label3}},
+            {"Odejmowanie", [this] { m->Odejmowanie1->trigger(); }, {m->Temat}},
+            {"Mnożenie", [this] { m->Mnoenie1->trigger(); }, {m->Temat}},
+            {"Dzielenie", [this] { m->Dzielenie1->trigger(); }, {m->Temat}},
+            {"answer keyed",
+             [this] {
+                 QTest::mouseClick(m->Nast, Qt::LeftButton);
+                 for (int d : {7, 7}) QTest::mouseClick(m->key(d), Qt::LeftButton);
+             },
+             {m->Temat, m->Pierwsza, m->Wynik}},
+            {"nothing keyed",
+             [this] {
+                 QTest::mouseClick(m->Cof, Qt::LeftButton);
+                 QTest::mouseClick(m->Sprawdz, Qt::LeftButton);
+             },
+             {m->Label5}},
+            {"wrong answer checked", [this] { answerOnKeypad(false); }, {m->Label2, m->Label5, m->Wynik}},
+            {"right answer checked", [this] { answerOnKeypad(true); }, {m->Label2, m->Wynik}},
+            {"competition",
+             [this] {
+                 m->Zawody1->trigger();
+                 QTest::mouseClick(m->Nast, Qt::LeftButton);
+             },
+             {legend[0], legend[1], legend[2]}},
+        };
+        QStringList tooFaint;
+        for (const Sight& sight : sights) {
+            sight.reach();
+            for (QWidget* text : sight.texts) {
+                QVERIFY(text && text->isVisible());
+                const drill::test::TextContrast seen = drill::test::measureContrast(m->centralWidget(), text);
+                // The checked answer is read back against the correct one: held to 4.5:1.
+                const double needed = text == m->Wynik ? 4.5 : drill::test::requiredContrast(text->font());
+                const QString shown =
+                    text == m->Wynik ? m->Wynik->text() : qobject_cast<QLabel*>(text)->text();
+                const QString line =
+                    QStringLiteral("contrast: %1 | %2 \"%3\" | ink %4 | worst %5:1, median "
+                                   "%6:1 | needs %7:1")
+                        .arg(QString::fromUtf8(sight.situation), text->objectName(), shown, seen.ink.name())
+                        .arg(seen.worst, 0, 'f', 2)
+                        .arg(seen.median, 0, 'f', 2)
+                        .arg(needed, 0, 'f', 1);
+                qInfo().noquote() << line;
+                if (seen.textPixels == 0 || seen.worst < needed) tooFaint << line;
+            }
+        }
+        QVERIFY2(tooFaint.isEmpty(), qPrintable(tooFaint.join(QLatin1Char('\n'))));
     }
 
     void questionTimerFillsTheTimeBar() {
