@@ -4,6 +4,7 @@
 #include "common/ui/ColorButton.h"
 #include "common/ui/ColorPanel.h"
 #include "common/ui/FitLabel.h"
+#include "common/ui/FocusButton.h"
 #include "common/ui/Gauge.h"
 #include "common/ui/SvgPicture.h"
 
@@ -67,7 +68,7 @@ Label* makeLabel(QWidget* parent, const char* name, const QString& text, QRect w
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect where,
                         const QString& spoken) {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new FocusButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(where);
     setFontOnShow(b, pixelFont(12, true));

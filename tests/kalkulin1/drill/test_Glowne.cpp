@@ -373,6 +373,65 @@ private slots:
         QVERIFY2(tooFaint.isEmpty(), qPrintable(tooFaint.join(QLatin1Char('\n'))));
     }
 
+    // The button with the keyboard focus is marked as soon as the drill shows, before
+    // any key has been used, and its mark is not the outline of the default button.
+    void focusIsSeenAndUnlikeTheDefaultButton() {
+        QFETCH(QString, button);
+        QFETCH(bool, keyboardUsed);
+        if (button == QLatin1String("LCloseOcena")) {
+            playRound(5);
+        } else if (button != QLatin1String("Nast")) {
+            QTest::mouseClick(m->Nast, Qt::LeftButton);
+            QTest::mouseClick(m->key(1), Qt::LeftButton);
+        }
+        auto* b = m->findChild<QPushButton*>(button);
+        QVERIFY(b && b->isEnabled() && b->isVisible());
+        m->setAttribute(Qt::WA_KeyboardFocusChange, keyboardUsed);
+
+        b->setFocus();
+        QVERIFY(b->hasFocus());
+        const QImage focused = b->grab().toImage();
+        b->clearFocus();
+        const QImage plain = b->grab().toImage();
+        const bool wasDefault = b->isDefault();
+        b->setDefault(true);
+        const QImage asDefault = b->grab().toImage();
+        b->setDefault(wasDefault);
+
+        QVERIFY2(focused != plain, "the focus is not seen");
+        QVERIFY2(focused != asDefault, "the focus looks like the default button");
+    }
+    void focusIsSeenAndUnlikeTheDefaultButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("keyboardUsed");
+        for (const char* button : {"Nast", "Sprawdz", "Cof", "P", "LCloseOcena"}) {
+            QTest::addRow("%s, no key used yet", button) << button << false;
+            QTest::addRow("%s, after Tab", button) << button << true;
+        }
+    }
+
+    void firstShowingMarksTheFocusOnNext() {
+        m->close();
+        m->setAttribute(Qt::WA_KeyboardFocusChange, false); // no key used in the drill yet
+        QTest::mouseClick(w.host->Rachuj, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        QCOMPARE(QApplication::focusWidget(), m->Nast);
+        const QImage focused = m->Nast->grab().toImage();
+        m->Nast->clearFocus();
+        QVERIFY(m->Nast->grab().toImage() != focused);
+    }
+
+    // The last answer of a round hands the keyboard to the grade's "[X]": Enter closes
+    // the grade and the next round starts from "Następny".
+    void gradeTakesTheFocus() {
+        playRound(7);
+        QVERIFY(m->Panel6->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->LCloseOcena);
+        press(Qt::Key_Return);
+        QVERIFY(!m->Panel6->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->Nast);
+    }
+
     void questionTimerFillsTheTimeBar() {
         m->Zawody1->trigger();
         m->N5sekund1->trigger();
