@@ -197,6 +197,7 @@ void TMenue::showView() {
     Cal->setProgress(v.totalBar);
     ListwaCzas->setProgress(v.timeBar);
     Panel2->setHidden(!v.statisticsShown);
+    const bool gradeAppears = v.gradeShown && Panel6->isHidden();
     Panel6->setHidden(!v.gradeShown);
     Ocenki->setText(toQt(v.gradeText));
     for (QAction* entry : settingsEntries_) entry->setEnabled(v.settingsEnabled);
@@ -208,6 +209,8 @@ void TMenue::showView() {
 
     const Requests requests = drill_.takeRequests();
     if (requests.focusToNext) Nast->setFocus();
+    // A finished round hands the keyboard to the grade's "[X]": Enter closes the grade.
+    if (gradeAppears) LCloseOcena->setFocus();
     for (const std::string& sound : requests.sounds) playSound(toQt(sound));
 }
 

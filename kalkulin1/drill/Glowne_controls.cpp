@@ -3,6 +3,8 @@
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/ColorPanel.h"
+#include "common/ui/FitLabel.h"
+#include "common/ui/FocusButton.h"
 #include "common/ui/Gauge.h"
 #include "common/ui/SvgPicture.h"
 #include "common/ui/spoken.h"
@@ -53,9 +55,10 @@ void colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(p);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect where, const QColor& ink,
-                  const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(text, parent);
+template <class Label = QLabel>
+Label* makeLabel(QWidget* parent, const char* name, const QString& text, QRect where, const QColor& ink,
+                 const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new Label(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(where);
     setFontOnShow(l, font);
@@ -66,7 +69,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect where,
                         const QString& spoken) {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new FocusButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(where);
     setFontOnShow(b, pixelFont(12, true));
@@ -130,6 +133,12 @@ void TMenue::buildControls() {
     Wynik->setValidator(new TypingLimit(Wynik));
     Wynik->setAccessibleName(QStringLiteral("Twoja odpowiedź"));
     colour(Wynik, QPalette::Base, kSilver);
+    // A checked answer is read back against the correct one: the locked field keeps a
+    // dark text (7.9:1 on its grey) instead of the style's faint grey.
+    QPalette locked = Wynik->palette();
+    locked.setColor(QPalette::Disabled, QPalette::Base, QColor(224, 224, 224));
+    locked.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+    Wynik->setPalette(locked);
 
     QFont narrow = pixelFont(19, true);
     narrow.setStretch(QFont::Condensed);
@@ -219,8 +228,9 @@ void TMenue::buildPanels(QWidget* client) {
     Panel6->setGeometry(288, 248, 121, 57);
     Panel6->setFrameStyle(QFrame::Panel | QFrame::Raised);
     makeLabel(Panel6, "Label10", QStringLiteral("Ocena:"), {8, 4, 80, 18}, kNavy, pixelFont(13, true));
-    Ocenki = makeLabel(Panel6, "Ocenki", QString(), {8, 32, 105, 17}, Qt::red, pixelFont(13, true),
-                       Qt::AlignCenter);
+    // The longer grades are drawn in a smaller font, so that every grade is read whole.
+    Ocenki = makeLabel<FitLabel>(Panel6, "Ocenki", QString(), {8, 32, 105, 17}, Qt::red, pixelFont(13, true),
+                                 Qt::AlignCenter);
     speakAs(Ocenki, QStringLiteral("Ocena"));
     auto* close = new ui::ColorButton(QStringLiteral("[X]"), Panel6);
     close->setObjectName(QStringLiteral("LCloseOcena"));

@@ -1,5 +1,6 @@
 // The drill window as the pupil uses it: opened from the main window, driven by
 // the menus, the keypad and the keyboard, timed, graded and left again.
+#include "contrast.h"
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/OAutorzeU.h"
 #include "kalkulin1/drill/Glowne.h"
@@ -64,9 +65,13 @@ class TestGlowne : public QObject {
             QTest::mouseClick(m->key(c.digitValue()), Qt::LeftButton);
         QTest::mouseClick(m->Sprawdz, Qt::LeftButton);
     }
-    void playRound(int right) {
+    void playRound(int right, int questions = 10) {
         m->Zawody1->trigger();
-        for (int i = 0; i < 10; ++i) answerOnKeypad(i < right);
+        const std::pair<int, QAction*> counts[] = {
+            {10, m->N10pyta1}, {20, m->N20pyta1}, {50, m->N50pyta1}, {100, m->N100pyta1}};
+        for (const auto& [count, item] : counts)
+            if (count == questions) item->trigger();
+        for (int i = 0; i < questions; ++i) answerOnKeypad(i < right);
     }
 
 private slots:
@@ -279,6 +284,152 @@ private slots:
         QCOMPARE(m->Pierwsza->text(), QStringLiteral("0+0"));
         QCOMPARE(m->Dob->progress(), 0);
         QVERIFY(m->Nast->hasFocus());
+    }
+
+    // Every grade is shown whole in its label, the longest ones in a smaller font.
+    void everyGradeFitsItsLabel() {
+        QFETCH(int, questions);
+        QFETCH(int, right);
+        QFETCH(QString, grade);
+        playRound(right, questions);
+        QVERIFY(m->Panel6->isVisible());
+        QCOMPARE(m->Ocenki->text(), grade);
+        m->grab(); // drawn as on the screen
+        const int text = QFontMetrics(m->Ocenki->font()).horizontalAdvance(grade);
+        const int room = m->Ocenki->contentsRect().width();
+        QVERIFY2(text <= room, qPrintable(QStringLiteral("%1 px of text in %2 px").arg(text).arg(room)));
+    }
+    void everyGradeFitsItsLabel_data() {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("grade");
+        QTest::newRow("100%") << 10 << 10 << "Celujący";
+        QTest::newRow("90%") << 10 << 9 << "Bardzo dobry";
+        QTest::newRow("80%") << 10 << 8 << "Dobry";
+        QTest::newRow("70%") << 10 << 7 << "Dostateczny";
+        QTest::newRow("64%") << 50 << 32 << "Dopuszczający";
+        QTest::newRow("0%") << 10 << 0 << "Niedostateczny";
+    }
+
+    // Each text of the drill stands out from the picture behind it as much as WCAG asks
+    // of its size: 3:1 for large text, 4.5:1 for the rest. Prints every figure it measures
+    // (scripts/contrast.sh shows them).
+    void textsStandOutFromTheirBackground() {
+        struct Sight {
+            const char* situation;
+            std::function<void()> reach;
+            std::vector<QWidget*> texts;
+        };
+        QList<QWidget*> legend;
+        for (const char* name : {"GoodLegend", "BadLegend", "TotalLegend"})
+            legend << m->findChild<QLabel*>(QLatin1String(name));
+        const Sight sights[] = {
+            {"first showing", [] {}, {m->Label4, m->Temat, m->Pierwsza, m->Label3}},
+            {"Odejmowanie", [this] { m->Odejmowanie1->trigger(); }, {m->Temat}},
+            {"Mnożenie", [this] { m->Mnoenie1->trigger(); }, {m->Temat}},
+            {"Dzielenie", [this] { m->Dzielenie1->trigger(); }, {m->Temat}},
+            {"answer keyed",
+             [this] {
+                 QTest::mouseClick(m->Nast, Qt::LeftButton);
+                 for (int d : {7, 7}) QTest::mouseClick(m->key(d), Qt::LeftButton);
+             },
+             {m->Temat, m->Pierwsza, m->Wynik}},
+            {"nothing keyed",
+             [this] {
+                 QTest::mouseClick(m->Cof, Qt::LeftButton);
+                 QTest::mouseClick(m->Sprawdz, Qt::LeftButton);
+             },
+             {m->Label5}},
+            {"wrong answer checked", [this] { answerOnKeypad(false); }, {m->Label2, m->Label5, m->Wynik}},
+            {"right answer checked", [this] { answerOnKeypad(true); }, {m->Label2, m->Wynik}},
+            {"competition",
+             [this] {
+                 m->Zawody1->trigger();
+                 QTest::mouseClick(m->Nast, Qt::LeftButton);
+             },
+             {legend[0], legend[1], legend[2]}},
+        };
+        QStringList tooFaint;
+        for (const Sight& sight : sights) {
+            sight.reach();
+            for (QWidget* text : sight.texts) {
+                QVERIFY(text && text->isVisible());
+                const drill::test::TextContrast seen = drill::test::measureContrast(m->centralWidget(), text);
+                // The checked answer is read back against the correct one: held to 4.5:1.
+                const double needed = text == m->Wynik ? 4.5 : drill::test::requiredContrast(text->font());
+                const QString shown =
+                    text == m->Wynik ? m->Wynik->text() : qobject_cast<QLabel*>(text)->text();
+                const QString line =
+                    QStringLiteral("contrast: %1 | %2 \"%3\" | ink %4 | worst %5:1, median "
+                                   "%6:1 | needs %7:1")
+                        .arg(QString::fromUtf8(sight.situation), text->objectName(), shown, seen.ink.name())
+                        .arg(seen.worst, 0, 'f', 2)
+                        .arg(seen.median, 0, 'f', 2)
+                        .arg(needed, 0, 'f', 1);
+                qInfo().noquote() << line;
+                if (seen.textPixels == 0 || seen.worst < needed) tooFaint << line;
+            }
+        }
+        QVERIFY2(tooFaint.isEmpty(), qPrintable(tooFaint.join(QLatin1Char('\n'))));
+    }
+
+    // The button with the keyboard focus is marked as soon as the drill shows, before
+    // any key has been used, and its mark is not the outline of the default button.
+    void focusIsSeenAndUnlikeTheDefaultButton() {
+        QFETCH(QString, button);
+        QFETCH(bool, keyboardUsed);
+        if (button == QLatin1String("LCloseOcena")) {
+            playRound(5);
+        } else if (button != QLatin1String("Nast")) {
+            QTest::mouseClick(m->Nast, Qt::LeftButton);
+            QTest::mouseClick(m->key(1), Qt::LeftButton);
+        }
+        auto* b = m->findChild<QPushButton*>(button);
+        QVERIFY(b && b->isEnabled() && b->isVisible());
+        m->setAttribute(Qt::WA_KeyboardFocusChange, keyboardUsed);
+
+        b->setFocus();
+        QVERIFY(b->hasFocus());
+        const QImage focused = b->grab().toImage();
+        b->clearFocus();
+        const QImage plain = b->grab().toImage();
+        const bool wasDefault = b->isDefault();
+        b->setDefault(true);
+        const QImage asDefault = b->grab().toImage();
+        b->setDefault(wasDefault);
+
+        QVERIFY2(focused != plain, "the focus is not seen");
+        QVERIFY2(focused != asDefault, "the focus looks like the default button");
+    }
+    void focusIsSeenAndUnlikeTheDefaultButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("keyboardUsed");
+        for (const char* button : {"Nast", "Sprawdz", "Cof", "P", "LCloseOcena"}) {
+            QTest::addRow("%s, no key used yet", button) << button << false;
+            QTest::addRow("%s, after Tab", button) << button << true;
+        }
+    }
+
+    void firstShowingMarksTheFocusOnNext() {
+        m->close();
+        m->setAttribute(Qt::WA_KeyboardFocusChange, false); // no key used in the drill yet
+        QTest::mouseClick(w.host->Rachuj, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        QCOMPARE(QApplication::focusWidget(), m->Nast);
+        const QImage focused = m->Nast->grab().toImage();
+        m->Nast->clearFocus();
+        QVERIFY(m->Nast->grab().toImage() != focused);
+    }
+
+    // The last answer of a round hands the keyboard to the grade's "[X]": Enter closes
+    // the grade and the next round starts from "Następny".
+    void gradeTakesTheFocus() {
+        playRound(7);
+        QVERIFY(m->Panel6->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->LCloseOcena);
+        press(Qt::Key_Return);
+        QVERIFY(!m->Panel6->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->Nast);
     }
 
     void questionTimerFillsTheTimeBar() {
