@@ -1,10 +1,10 @@
 #include "OAutorzeU.h"
 
 #include "common/ui/SvgPicture.h"
+#include "common/ui/controls.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace kalkulin1 {
 
@@ -69,11 +69,7 @@ TAboutBox::TAboutBox() {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-    if (QScreen* where = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(where->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    kalkulin::ui::centreOnScreen(this);
     QDialog::showEvent(event);
 }
 

@@ -13,6 +13,7 @@
 // the current launcher is enabled again. Minimising the host
 // takes the shown module window along; restoring it brings the window back.
 #include "ModuleWindow.h"
+#include "common/logic/outcome.h"
 #include "look.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QRect>
 #include <string>
+#include <utility>
 
 class QLabel;
 class QTimer;
@@ -127,6 +129,14 @@ private:
 void notice(const QString& message);
 inline void notice(const std::string& message) {
     notice(QString::fromStdString(message));
+}
+
+// Shows what an action's logic handed back: its notice, or its result through `show`.
+template <class Result, class Show> void showOutcome(const Outcome<Result>& outcome, Show&& show) {
+    if (const auto* bad = std::get_if<Notice>(&outcome))
+        notice(bad->text);
+    else
+        std::forward<Show>(show)(std::get<Result>(outcome));
 }
 
 } // namespace kalkulin::ui

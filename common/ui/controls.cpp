@@ -9,6 +9,8 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 
 namespace kalkulin::ui {
 
@@ -18,6 +20,14 @@ QFont fittedFont(QFont font, const QString& text, int width) {
         font.setPixelSize(size - 1);
     }
     return font;
+}
+
+void centreOnScreen(QWidget* window) {
+    if (QScreen* where = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(where->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
 }
 
 ArtLabel* makeTitle(QWidget* window, const QString& caption) {
@@ -51,6 +61,19 @@ FloatEdit* makeNumberField(QWidget* window, const char* name, const QString& acc
     field->setDigits(rule.digits);
     field->setRange(rule.min, rule.max);
     if (rule.filter) applyKeyFilter(field, rule.filter);
+    return field;
+}
+
+QLineEdit* makeTextField(QWidget* window, const char* name, const QString& accessibleName,
+                         const QString& hint, QRect where, int maxLength, KeyFilter filter) {
+    auto* field = new QLineEdit(window);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(where);
+    field->setMaxLength(maxLength);
+    field->setToolTip(hint);
+    field->setAccessibleName(accessibleName);
+    field->setAccessibleDescription(hint);
+    if (filter) applyKeyFilter(field, filter);
     return field;
 }
 

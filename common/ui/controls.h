@@ -11,6 +11,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace kalkulin::ui {
@@ -22,6 +23,9 @@ class FloatEdit;
 // `font` at the largest pixel size, not above its own, at which `text` fits
 // `width`. Measured only when drawn, so building a window loads no fonts.
 QFont fittedFont(QFont font, const QString& text, int width);
+
+// Places a window in the middle of the screen it is on.
+void centreOnScreen(QWidget* window);
 
 // The window's title across its top; it is also the window's name to screen readers.
 ArtLabel* makeTitle(QWidget* window, const QString& caption);
@@ -40,6 +44,10 @@ struct FieldRule {
 // A right-aligned numeric field; `hint` is its tooltip and its screen-reader description.
 FloatEdit* makeNumberField(QWidget* window, const char* name, const QString& accessibleName,
                            const QString& hint, QRect where, const FieldRule& rule);
+// A text field; `hint` is its tooltip and its screen-reader description. A key
+// filter, when given, applies to the characters typed into it.
+QLineEdit* makeTextField(QWidget* window, const char* name, const QString& accessibleName,
+                         const QString& hint, QRect where, int maxLength = 32767, KeyFilter filter = nullptr);
 // The window's action button.
 ColorButton* makeActionButton(QWidget* window, const char* name, const QString& caption, QRect where);
 // A centred, bold, underlined result line, heard by a screen reader as `meaning`

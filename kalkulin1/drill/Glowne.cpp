@@ -3,7 +3,9 @@
 #include "common/ui/ColorPanel.h"
 #include "common/ui/Gauge.h"
 #include "common/ui/SvgPicture.h"
+#include "common/ui/controls.h"
 #include "common/ui/guard.h"
+#include "common/ui/help.h"
 #include "common/ui/qtext.h"
 #include "common/ui/sound.h"
 
@@ -14,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QValidator>
 
@@ -90,11 +91,7 @@ bool TMenue::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMenue::FormShow() {
-    if (QScreen* where = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(where->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     for (QAction* item : defaults_) item->setChecked(true);
     act([this] { drill_.show(); });
 }
@@ -106,6 +103,10 @@ void TMenue::FormClose() {
 
 bool TMenue::FormKeyPress(int key, const QString& text, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key == Qt::Key_F1) {
+        helpPage(QStringLiteral("zliczanki.html"));
+        return true;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // Enter presses "Sprawdź" while it is enabled, else the button that has the focus.
         auto* focused = qobject_cast<QPushButton*>(focusWidget());

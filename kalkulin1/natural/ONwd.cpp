@@ -60,14 +60,10 @@ void TNwdz::FormClose() {
 }
 
 void TNwdz::BadajClick() {
-    const auto outcome = nwdAction(toStd(Liczb1->text()), toStd(Liczb2->text()));
-    if (const auto* bad = std::get_if<Notice>(&outcome)) {
-        notice(bad->text);
-        return;
-    }
-    const auto& lines = std::get<NwdLines>(outcome);
-    Wynik2->setText(toQt(lines.nww));
-    Wynik->setText(toQt(lines.nwd));
+    showOutcome(nwdAction(toStd(Liczb1->text()), toStd(Liczb2->text())), [this](const NwdLines& lines) {
+        Wynik2->setText(toQt(lines.nww));
+        Wynik->setText(toQt(lines.nwd));
+    });
 }
 
 void TNwdz::CzystkaClick() {

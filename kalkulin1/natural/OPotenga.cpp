@@ -62,16 +62,12 @@ TPotenga::TPotenga() : ModuleWindow(QStringLiteral("TPotenga"), kalkulin1::kLook
                             naturalField(4));
     Podst->setAccessibleDescription(QStringLiteral("Liczba naturalna, najwyżej cztery cyfry"));
 
-    Wykl = new QLineEdit(this);
-    Wykl->setObjectName(QStringLiteral("Wykl"));
-    Wykl->setAccessibleName(QStringLiteral("Wykładnik potęgi"));
-    Wykl->setAccessibleDescription(QStringLiteral("Liczba naturalna, najwyżej dwie cyfry"));
-    Wykl->setMaxLength(2);
+    Wykl = makeTextField(this, "Wykl", QStringLiteral("Wykładnik potęgi"),
+                         QStringLiteral("Liczba naturalna, najwyżej dwie cyfry"), {236, 47, 26, 18}, 2,
+                         digitKeyFilter1);
     QFont small = Wykl->font();
     small.setPixelSize(11);
     Wykl->setFont(small);
-    Wykl->setGeometry(236, 47, 26, 18);
-    applyKeyFilter(Wykl, digitKeyFilter1);
 
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Badaj"), {100, 94, 80, 22});
     Badaj->setAccessibleDescription(QStringLiteral("Oblicza potęgę"));
@@ -99,18 +95,14 @@ void TPotenga::FormShow() {
 }
 
 void TPotenga::BadajClick() {
-    const auto outcome = powerAction(toStd(Podst->text()), toStd(Wykl->text()));
-    if (const auto* bad = std::get_if<Notice>(&outcome)) {
-        notice(bad->text);
-        return;
-    }
-    const auto& lines = std::get<PowerLines>(outcome);
-    tPodst->setText(toQt(lines.podst));
-    TWykl->setText(toQt(lines.wykl));
-    Wyn->setText(toQt(lines.layout.wynCaption));
-    placeAt(tPodst, lines.layout.podstLeft);
-    placeAt(TWykl, lines.layout.wyklLeft);
-    placeAt(Wyn, lines.layout.wynLeft);
+    showOutcome(powerAction(toStd(Podst->text()), toStd(Wykl->text())), [this](const PowerLines& lines) {
+        tPodst->setText(toQt(lines.podst));
+        TWykl->setText(toQt(lines.wykl));
+        Wyn->setText(toQt(lines.layout.wynCaption));
+        placeAt(tPodst, lines.layout.podstLeft);
+        placeAt(TWykl, lines.layout.wyklLeft);
+        placeAt(Wyn, lines.layout.wynLeft);
+    });
 }
 
 void TPotenga::CzystkaClick() {

@@ -52,12 +52,8 @@ void TSilnia::FormShow() {
 }
 
 void TSilnia::BadajClick() {
-    const auto outcome = factorialAction(toStd(Liczba->text()));
-    if (const auto* bad = std::get_if<Notice>(&outcome)) {
-        notice(bad->text);
-        return;
-    }
-    Wynik->setText(toQt(std::get<std::string>(outcome)));
+    showOutcome(factorialAction(toStd(Liczba->text())),
+                [this](const std::string& value) { Wynik->setText(toQt(value)); });
 }
 
 void TSilnia::CzystkaClick() {

@@ -27,17 +27,6 @@ constexpr int kDecimalLength = 4; // "9999" at most by typing
 constexpr int kRomanLength = 12;
 constexpr int kUnlimited = 32767; // a read-only field shows a whole result ("MMMDCCCLXXXVIII", "12000")
 
-QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibleName, const QString& hint,
-                     QRect where) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(where);
-    field->setToolTip(hint);
-    field->setAccessibleName(accessibleName);
-    field->setAccessibleDescription(hint);
-    return field;
-}
-
 // The field the pupil types into, with its typing limit, or the field that shows the result.
 void makeEditable(QLineEdit* field, int maxLength) {
     field->setMaxLength(maxLength);
@@ -63,15 +52,14 @@ TForm1::TForm1() : ModuleWindow(QStringLiteral("TForm1"), kalkulin1::kLook) {
 
     // Each prompt above its field: a fifteen-letter numeral needs the whole width.
     Label1 = makeLabel(PanelArab, "Label1", QStringLiteral("System dziesiątkowy:"), {10, 4, 243, 18});
-    ENaRzym = makeField(PanelArab, "ENaRzym", QStringLiteral("Liczba w systemie dziesiątkowym"),
-                        QStringLiteral("Liczba naturalna"), {10, 22, 243, 21});
-    applyKeyFilter(ENaRzym, digitKeyFilter1);
+    ENaRzym =
+        makeTextField(PanelArab, "ENaRzym", QStringLiteral("Liczba w systemie dziesiątkowym"),
+                      QStringLiteral("Liczba naturalna"), {10, 22, 243, 21}, kUnlimited, digitKeyFilter1);
     Label1->setBuddy(ENaRzym);
 
     Label2 = makeLabel(PanelArab, "Label2", QStringLiteral("System rzymski:"), {10, 46, 243, 18});
-    ENaDz = makeField(PanelArab, "ENaDz", QStringLiteral("Liczba w zapisie rzymskim"),
-                      QStringLiteral("Zapis rzymski"), {10, 64, 243, 21});
-    applyKeyFilter(ENaDz, romanKeyFilter);
+    ENaDz = makeTextField(PanelArab, "ENaDz", QStringLiteral("Liczba w zapisie rzymskim"),
+                          QStringLiteral("Zapis rzymski"), {10, 64, 243, 21}, kUnlimited, romanKeyFilter);
     Label2->setBuddy(ENaDz);
 
     Komentarz = new QLabel(PanelArab);

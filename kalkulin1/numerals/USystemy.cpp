@@ -35,18 +35,6 @@ public:
     }
 };
 
-QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibleName, const QString& hint,
-                     int maxLength, QRect where) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(where);
-    field->setMaxLength(maxLength);
-    field->setToolTip(hint);
-    field->setAccessibleName(accessibleName);
-    field->setAccessibleDescription(hint);
-    return field;
-}
-
 } // namespace
 
 TSystemy::TSystemy() : ModuleWindow(QStringLiteral("TSystemy"), kalkulin1::kLook) {
@@ -56,20 +44,18 @@ TSystemy::TSystemy() : ModuleWindow(QStringLiteral("TSystemy"), kalkulin1::kLook
     ArtLabel1->setFont(titleFont);
 
     Label2 = makeLabel(this, "Label2", QStringLiteral("Liczba:"), {24, 52, 70, 20});
-    EDana = makeField(this, "EDana", QStringLiteral("Liczba do zamiany"), QStringLiteral("Dana liczba"), 9,
-                      {100, 51, 150, 21});
+    EDana = makeTextField(this, "EDana", QStringLiteral("Liczba do zamiany"), QStringLiteral("Dana liczba"),
+                          {100, 51, 150, 21}, 9, numberDigitKeyFilter);
     EDana->setValidator(new UpperCase(EDana));
-    applyKeyFilter(EDana, numberDigitKeyFilter);
     Label2->setBuddy(EDana);
 
     Label1 = makeLabel(this, "Label1", QStringLiteral("Podstawy:"), {24, 86, 70, 20});
-    EPodst = makeField(this, "EPodst", QStringLiteral("Podstawa systemu wyjściowego"),
-                       QStringLiteral("System wyjściowy"), 2, {100, 85, 32, 21});
+    EPodst = makeTextField(this, "EPodst", QStringLiteral("Podstawa systemu wyjściowego"),
+                           QStringLiteral("System wyjściowy"), {100, 85, 32, 21}, 2, digitKeyFilter2);
     Label3 = makeLabel(this, "Label3", QStringLiteral("------------->"), {138, 86, 74, 20});
     Label3->setAccessibleName(QStringLiteral("na system"));
-    EPodst2 = makeField(this, "EPodst2", QStringLiteral("Podstawa systemu docelowego"),
-                        QStringLiteral("System docelowy"), 2, {218, 85, 32, 21});
-    for (QLineEdit* base : {EPodst, EPodst2}) applyKeyFilter(base, digitKeyFilter2);
+    EPodst2 = makeTextField(this, "EPodst2", QStringLiteral("Podstawa systemu docelowego"),
+                            QStringLiteral("System docelowy"), {218, 85, 32, 21}, 2, digitKeyFilter2);
     Label1->setBuddy(EPodst);
 
     BadajS = makeActionButton(this, "BadajS", QStringLiteral("Zamień"), {90, 120, 100, 22});
@@ -103,11 +89,8 @@ void TSystemy::FormShow() {
 }
 
 void TSystemy::BadajSClick() {
-    const auto outcome = convertAction(toStd(EDana->text()), toStd(EPodst->text()), toStd(EPodst2->text()));
-    if (const auto* bad = std::get_if<Notice>(&outcome))
-        notice(bad->text);
-    else
-        showResult(toQt(std::get<std::string>(outcome)));
+    showOutcome(convertAction(toStd(EDana->text()), toStd(EPodst->text()), toStd(EPodst2->text())),
+                [this](const std::string& digits) { showResult(toQt(digits)); });
     EDana->setFocus();
 }
 
