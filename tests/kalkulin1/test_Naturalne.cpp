@@ -7,6 +7,7 @@
 #include "kalkulin1/natural/ORozklad.h"
 #include "kalkulin1/natural/OSilnia.h"
 #include "kalkulin1/startup.h"
+#include "window_test.h"
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/FloatEdit.h"
@@ -21,6 +22,7 @@
 #include <QtTest>
 
 using namespace kalkulin;
+using namespace kalkulin::test;
 
 class TestNaturalne : public QObject {
     Q_OBJECT
@@ -29,8 +31,7 @@ class TestNaturalne : public QObject {
 private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
-        w.host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.host));
+        QVERIFY(showAndWait(w.host));
     }
 
     void startsWithOnlyTheMainWindow() {

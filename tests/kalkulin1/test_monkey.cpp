@@ -5,6 +5,7 @@
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/natural/ONwd.h"
 #include "kalkulin1/startup.h"
+#include "window_test.h"
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/FloatEdit.h"
@@ -21,6 +22,7 @@
 #include <QtTest>
 
 using namespace kalkulin;
+using namespace kalkulin::test;
 
 namespace {
 
@@ -113,8 +115,7 @@ class TestMonkey : public QObject {
 private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
-        w.host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.host));
+        QVERIFY(showAndWait(w.host));
         // Notices, error boxes and dialogs are answered as a pupil would: Ok, Enter or closing.
         answerer.setInterval(2);
         connect(&answerer, &QTimer::timeout, this, [this] {

@@ -6,8 +6,8 @@
 #include "kalkulin1/drill/Glowne.h"
 #include "kalkulin1/natural/ONwd.h"
 #include "kalkulin1/startup.h"
-#include "window_test.h"
 #include "scripted.h"
+#include "window_test.h"
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/ColorPanel.h"
@@ -79,8 +79,7 @@ private slots:
         w = kalkulin1::startUp();
         m = w.menue;
         m->drill().useSources(random, clock);
-        w.host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.host));
+        QVERIFY(showAndWait(w.host));
     }
 
     // Every test opens the drill afresh from the main window.

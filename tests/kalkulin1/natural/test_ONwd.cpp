@@ -21,10 +21,6 @@ class TestONwd : public QObject {
     kalkulin1::Windows w;
     natural::TNwdz* nwd = nullptr;
 
-    void type(ui::FloatEdit* field, const QString& keys) {
-        field->clear();
-        QTest::keyClicks(field, keys);
-    }
     void compute(const QString& first, const QString& second) {
         type(nwd->Liczb1, first);
         type(nwd->Liczb2, second);
@@ -34,15 +30,14 @@ class TestONwd : public QObject {
 private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
-        w.host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.host));
+        QVERIFY(showAndWait(w.host));
         nwd = w.nwdz;
     }
 
     void launcherShowsTheWindowBesideTheHost() {
         QTest::mouseClick(w.host->NwdBut, Qt::LeftButton);
         QVERIFY(nwd->isVisible());
-        QCOMPARE(nwd->pos(), w.host->frameGeometry().topLeft() + QPoint(125, 50));
+        QCOMPARE(nwd->pos(), besideHost(w.host));
         QCOMPARE(nwd->size(), QSize(279, 203));
         QVERIFY(!w.host->NwdBut->isEnabled());
         QCOMPARE(nwd->Liczb1->text(), QStringLiteral("2"));
@@ -135,7 +130,7 @@ private slots:
     void followsTheHostWithin100ms() {
         w.host->move(w.host->pos() + QPoint(40, 30));
         QTest::qWait(150);
-        QCOMPARE(nwd->pos(), w.host->frameGeometry().topLeft() + QPoint(125, 50));
+        QCOMPARE(nwd->pos(), besideHost(w.host));
     }
 
     void reopeningStartsClean() {
@@ -153,8 +148,7 @@ private slots:
     void everyControlIsNamedForScreenReaders() {
         for (QWidget* control : {static_cast<QWidget*>(nwd->Liczb1), static_cast<QWidget*>(nwd->Liczb2),
                                  static_cast<QWidget*>(nwd->Badaj)})
-            QVERIFY2(!spokenName(control).isEmpty(),
-                     qPrintable(control->objectName()));
+            QVERIFY2(!spokenName(control).isEmpty(), qPrintable(control->objectName()));
         nwd->activateWindow();
         QTRY_VERIFY(nwd->isActiveWindow());
         QTest::keyClick(nwd, Qt::Key_Escape); // back to the launchers from the keyboard

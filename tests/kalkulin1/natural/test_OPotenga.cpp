@@ -27,10 +27,6 @@ class TestOPotenga : public QObject {
     kalkulin1::Windows w;
     natural::TPotenga* pot = nullptr;
 
-    static void type(QLineEdit* field, const QString& keys) {
-        field->clear();
-        QTest::keyClicks(field, keys);
-    }
     static void paste(QLineEdit* field, const QString& text) {
         field->clear();
         QApplication::clipboard()->setText(text);
@@ -46,8 +42,7 @@ class TestOPotenga : public QObject {
 private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
-        w.host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.host));
+        QVERIFY(showAndWait(w.host));
         pot = w.potenga;
     }
 
@@ -57,7 +52,7 @@ private slots:
         QVERIFY(pot->isVisible());
         QVERIFY(!w.nwdz->isVisible());
         QVERIFY(!w.host->PotBut->isEnabled());
-        QCOMPARE(pot->pos(), w.host->frameGeometry().topLeft() + QPoint(125, 50));
+        QCOMPARE(pot->pos(), besideHost(w.host));
         QCOMPARE(pot->size(), QSize(279, 203));
         QCOMPARE(pot->ArtLabel1->text(), QStringLiteral("Obliczanie potęgi liczby naturalnej"));
         QCOMPARE(pot->Label2->text(), QStringLiteral("Podaj podstawę i wykładnik: "));

@@ -28,8 +28,7 @@ class TestORozklad : public QObject {
     natural::TRozklad* rozklad = nullptr;
 
     void factorise(const QString& keys) {
-        rozklad->Liczba->clear();
-        QTest::keyClicks(rozklad->Liczba, keys);
+        type(rozklad->Liczba, keys);
         QTest::mouseClick(rozklad->Badaj, Qt::LeftButton);
     }
     // Answers the notice, keeping what the pupil saw while it was up.
@@ -45,8 +44,7 @@ class TestORozklad : public QObject {
 private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
-        w.host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.host));
+        QVERIFY(showAndWait(w.host));
         rozklad = w.rozklad;
     }
 
@@ -54,7 +52,7 @@ private slots:
         QVERIFY(w.host->RozklBut->isEnabled());
         QTest::mouseClick(w.host->RozklBut, Qt::LeftButton);
         QVERIFY(rozklad->isVisible());
-        QCOMPARE(rozklad->pos(), w.host->frameGeometry().topLeft() + QPoint(125, 50));
+        QCOMPARE(rozklad->pos(), besideHost(w.host));
         QCOMPARE(rozklad->size(), QSize(279, 203));
         QVERIFY(!w.host->RozklBut->isEnabled());
         QCOMPARE(rozklad->ArtLabel1->text(), QStringLiteral("Rozkład liczby na czynniki pierwsze"));
@@ -118,11 +116,9 @@ private slots:
     }
 
     void keyFilterKeepsDigitsOnly() {
-        rozklad->Liczba->clear();
-        QTest::keyClicks(rozklad->Liczba, QStringLiteral("a-1,.2 x\r"));
+        type(rozklad->Liczba, QStringLiteral("a-1,.2 x\r"));
         QCOMPARE(rozklad->Liczba->text(), QStringLiteral("12"));
-        rozklad->Liczba->clear();
-        QTest::keyClicks(rozklad->Liczba, QStringLiteral("12345678901"));
+        type(rozklad->Liczba, QStringLiteral("12345678901"));
         QCOMPARE(rozklad->Liczba->text(), QStringLiteral("123456789")); // nine digits at most
     }
 

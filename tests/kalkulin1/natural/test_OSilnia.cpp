@@ -25,16 +25,14 @@ class TestOSilnia : public QObject {
     natural::TSilnia* sil = nullptr;
 
     void compute(const QString& keys) {
-        sil->Liczba->clear();
-        QTest::keyClicks(sil->Liczba, keys);
+        type(sil->Liczba, keys);
         QTest::mouseClick(sil->Badaj, Qt::LeftButton);
     }
 
 private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
-        w.host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.host));
+        QVERIFY(showAndWait(w.host));
         sil = w.silnia;
     }
 
@@ -43,7 +41,7 @@ private slots:
         QTest::mouseClick(w.host->SilnBut, Qt::LeftButton);
         QVERIFY(sil->isVisible());
         QVERIFY(!w.host->SilnBut->isEnabled());
-        QCOMPARE(sil->pos(), w.host->frameGeometry().topLeft() + QPoint(125, 50));
+        QCOMPARE(sil->pos(), besideHost(w.host));
         QCOMPARE(sil->size(), QSize(279, 203));
         QCOMPARE(sil->ArtLabel1->text(), QStringLiteral("Obliczanie wartości n-silnia"));
         QCOMPARE(sil->Label2->text(), QStringLiteral("Podaj liczbę naturalną:"));
@@ -82,8 +80,7 @@ private slots:
     }
 
     void keyFilterKeepsDigitsAndTheLength() {
-        sil->Liczba->clear();
-        QTest::keyClicks(sil->Liczba, QStringLiteral("a-1,.2 x34"));
+        type(sil->Liczba, QStringLiteral("a-1,.2 x34"));
         QCOMPARE(sil->Liczba->text(), QStringLiteral("123"));
     }
 

@@ -49,10 +49,8 @@ class TestRangeWindows : public QObject {
         return win;
     }
     static void search(RangeWindow* win, const QString& left, const QString& right) {
-        win->ZLewy->clear();
-        QTest::keyClicks(win->ZLewy, left);
-        win->ZPrawy->clear();
-        QTest::keyClicks(win->ZPrawy, right);
+        type(win->ZLewy, left);
+        type(win->ZPrawy, right);
         QTest::mouseClick(win->Badaj, Qt::LeftButton);
     }
     static void addWindowRows() {
@@ -63,8 +61,7 @@ class TestRangeWindows : public QObject {
 private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
-        w.host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.host));
+        QVERIFY(showAndWait(w.host));
     }
 
     void launcherShowsTheWindow_data() {
@@ -91,7 +88,7 @@ private slots:
         QVERIFY(win->isVisible());
         QVERIFY(!launcher(win)->isEnabled());
         QCOMPARE(win->objectName(), name);
-        QCOMPARE(win->pos(), w.host->frameGeometry().topLeft() + QPoint(125, 50));
+        QCOMPARE(win->pos(), besideHost(w.host));
         QCOMPARE(win->size(), QSize(279, 203));
         QCOMPARE(win->ArtLabel1->text(), title);
         auto* holder = win->findChild<ui::ColorPanel*>(panel);
@@ -284,11 +281,9 @@ private slots:
 
     void keyFilterKeepsDigitsOnly() {
         RangeWindow* win = open(QStringLiteral("TLBlizn"));
-        win->ZLewy->clear();
-        QTest::keyClicks(win->ZLewy, QStringLiteral("-1a,2.3 4"));
+        type(win->ZLewy, QStringLiteral("-1a,2.3 4"));
         QCOMPARE(win->ZLewy->text(), QStringLiteral("1234"));
-        win->ZPrawy->clear();
-        QTest::keyClicks(win->ZPrawy, QStringLiteral("1234567890"));
+        type(win->ZPrawy, QStringLiteral("1234567890"));
         QCOMPARE(win->ZPrawy->text(), QStringLiteral("12345678")); // eight digits at most
     }
 

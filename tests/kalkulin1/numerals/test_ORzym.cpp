@@ -23,10 +23,6 @@ class TestORzym : public QObject {
     kalkulin1::Windows w;
     TForm1* rzym = nullptr;
 
-    void type(QLineEdit* field, const QString& keys) {
-        field->clear();
-        QTest::keyClicks(field, keys);
-    }
     // The error box's text, answered with OK.
     QString errorTextOf(const std::function<void()>& action) {
         const ErrorBoxSeen box = kalkulin::test::errorBoxOf(action);
@@ -68,8 +64,7 @@ class TestORzym : public QObject {
 private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
-        w.host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.host));
+        QVERIFY(showAndWait(w.host));
         rzym = w.rzym;
         QVERIFY(w.host->RzymBut->isEnabled());
     }
@@ -77,7 +72,7 @@ private slots:
     void launcherShowsTheWindowInDecimalMode() {
         QTest::mouseClick(w.host->RzymBut, Qt::LeftButton);
         QVERIFY(rzym->isVisible());
-        QCOMPARE(rzym->pos(), w.host->frameGeometry().topLeft() + QPoint(125, 50));
+        QCOMPARE(rzym->pos(), besideHost(w.host));
         QCOMPARE(rzym->size(), QSize(279, 203));
         QVERIFY(!w.host->RzymBut->isEnabled());
         QCOMPARE(rzym->ArtLabel1->text(), QStringLiteral("Zapis liczby w systemie rzymskim"));
@@ -304,8 +299,7 @@ private slots:
         for (QWidget* control : {static_cast<QWidget*>(rzym->ENaRzym), static_cast<QWidget*>(rzym->ENaDz),
                                  static_cast<QWidget*>(rzym->NaRzym), static_cast<QWidget*>(rzym->NaArab),
                                  static_cast<QWidget*>(rzym->Badaj), static_cast<QWidget*>(rzym->Komentarz)})
-            QVERIFY2(!spokenName(control).isEmpty(),
-                     qPrintable(control->objectName()));
+            QVERIFY2(!spokenName(control).isEmpty(), qPrintable(control->objectName()));
         QVERIFY(!rzym->Czystka->isVisible());
     }
 };

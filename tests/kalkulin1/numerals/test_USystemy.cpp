@@ -24,10 +24,6 @@ class TestUSystemy : public QObject {
     kalkulin1::Windows w;
     numerals::TSystemy* sys = nullptr;
 
-    void type(QLineEdit* field, const QString& keys) {
-        field->clear();
-        QTest::keyClicks(field, keys);
-    }
     // Offscreen there is no window manager to give the activation back after an
     // error box; a desktop gives it back to the window the box belonged to.
     void activate() {
@@ -48,8 +44,7 @@ class TestUSystemy : public QObject {
 private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
-        w.host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.host));
+        QVERIFY(showAndWait(w.host));
         sys = w.systemy;
         QVERIFY(w.host->BinarBut->isEnabled());
     }
@@ -57,7 +52,7 @@ private slots:
     void launcherShowsTheEmptyWindow() {
         QTest::mouseClick(w.host->BinarBut, Qt::LeftButton);
         QVERIFY(sys->isVisible());
-        QCOMPARE(sys->pos(), w.host->frameGeometry().topLeft() + QPoint(125, 50));
+        QCOMPARE(sys->pos(), besideHost(w.host));
         QCOMPARE(sys->size(), QSize(279, 203));
         QVERIFY(!w.host->BinarBut->isEnabled());
         QCOMPARE(sys->ArtLabel1->text(), QStringLiteral("Zamiana liczb z systemu na system"));
