@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -64,7 +65,11 @@ void ModuleWindow::closeEvent(QCloseEvent* event) {
 
 void ModuleWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) guarded([this] { FormActivate(); });
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    guarded([this] { FormActivate(); });
+    // The field that takes the keyboard has its text selected, as after Tab, so
+    // that the number typed replaces the one standing there (the default "2").
+    if (auto* field = qobject_cast<QLineEdit*>(focusWidget()); field && !field->isReadOnly()) field->selectAll();
 }
 
 void ModuleWindow::keyPressEvent(QKeyEvent* event) {

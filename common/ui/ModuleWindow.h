@@ -4,7 +4,8 @@
 // activation handlers run through the action guard; `Czystka` is the hidden
 // button bound to its clear action.
 //
-// The keyboard: Enter in any of its fields presses its action button, Escape gives
+// The keyboard: the field that has the focus when the window becomes active has its
+// text selected, Enter in any of its fields presses its action button, Escape gives
 // the keyboard back to the main window, F1 opens the window's own help page.
 #include "look.h"
 

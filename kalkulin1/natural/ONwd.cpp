@@ -50,9 +50,7 @@ void TNwdz::FormShow() {
 }
 
 void TNwdz::FormActivate() {
-    // Selected, so that the number typed replaces the one standing there.
     Liczb1->setFocus();
-    Liczb1->selectAll();
 }
 
 void TNwdz::FormClose() {

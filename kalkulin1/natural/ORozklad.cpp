@@ -85,9 +85,7 @@ void TRozklad::FormShow() {
 }
 
 void TRozklad::FormActivate() {
-    // Selected, so that the number typed replaces the one standing there.
     Liczba->setFocus();
-    Liczba->selectAll();
 }
 
 void TRozklad::FormClose() {
