@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace kalkulin::ui {
 
@@ -69,7 +70,12 @@ void ModuleWindow::changeEvent(QEvent* event) {
     guarded([this] { FormActivate(); });
     // The field that takes the keyboard has its text selected, as after Tab, so
     // that the number typed replaces the one standing there (the default "2").
-    if (auto* field = qobject_cast<QLineEdit*>(focusWidget()); field && !field->isReadOnly()) field->selectAll();
+    // The focus settles only after the activation, so this waits for it.
+    QTimer::singleShot(0, this, [this] {
+        if (auto* field = qobject_cast<QLineEdit*>(focusWidget());
+            field && !field->isReadOnly() && isActiveWindow())
+            field->selectAll();
+    });
 }
 
 void ModuleWindow::keyPressEvent(QKeyEvent* event) {

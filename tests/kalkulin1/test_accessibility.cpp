@@ -40,6 +40,7 @@ class TestAccessibility : public QObject {
         if (launcher->isEnabled()) launcher->click();
         w.host->moduleOf(launcher)->activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == w.host->moduleOf(launcher));
+        QCoreApplication::processEvents(); // what follows the activation, before the first key
     }
     // A result label is heard as what it means, then what it shows now.
     static void heardWithItsText(QLabel* label) {
@@ -130,6 +131,10 @@ private slots:
         w.menue->Sprawdz->click();
         heardWithItsText(w.menue->Label2);
         heardWithItsText(w.menue->Label5); // the right answer, after "Źle!"
+        QTest::keyClick(w.menue, Qt::Key_F1);
+        QVERIFY(ui::HelpViewer::instance()->isVisible());
+        QCOMPARE(ui::HelpViewer::instance()->source().fileName(), QStringLiteral("zliczanki.html"));
+        ui::helpQuit();
         w.menue->Ocenki->setText(QStringLiteral("Niedostateczny"));
         QCOMPARE(spokenName(w.menue->Ocenki), QStringLiteral("Ocena: Niedostateczny"));
         w.menue->close();
@@ -178,6 +183,15 @@ private slots:
         QTest::keyClick(w.nwdz->Liczb2, Qt::Key_Return);
         QCOMPARE(w.nwdz->Wynik->text(), QStringLiteral("NWD(12,18)=6"));
         QCOMPARE(w.nwdz->Liczb2->text(), QStringLiteral("18")); // Enter itself is never typed
+    }
+
+    void aTypedNumberReplacesTheDefaultTwo() {
+        open(w.host->PierwBut);
+        auto* left = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(left);
+        QCOMPARE(left->text(), QStringLiteral("2"));
+        QTest::keyClicks(left, QStringLiteral("30"));
+        QCOMPARE(left->text(), QStringLiteral("30"));
     }
 
     void escapeFromAFieldGoesBackToTheMainWindow() {
