@@ -7,8 +7,7 @@ cd "$(dirname "$0")"
 
 program=kalkulin${1:-1}
 case "$program" in
-    kalkulin1) ;;
-    kalkulin2) echo "Kalkulin 2 is not built yet: only Kalkulin 1 exists so far."; exit 1 ;;
+    kalkulin1 | kalkulin2) ;;
     *) echo "usage: ./run.sh [1|2]"; exit 2 ;;
 esac
 

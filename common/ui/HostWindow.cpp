@@ -122,7 +122,7 @@ void HostWindow::resetModules(ModuleWindow* module, QAbstractButton* launcher) {
 }
 
 void HostWindow::closeCurrent() {
-    if (current_) current_->close();
+    if (current_) current_->closeWindow();
     if (currentLauncher_) currentLauncher_->setEnabled(true);
 }
 
@@ -146,7 +146,7 @@ void HostWindow::launch(QAbstractButton* launcher) {
 void HostWindow::launchSub(QAbstractButton* launcher) {
     ModuleWindow* module = modules_.value(launcher);
     if (!module) return;
-    if (current_) current_->close();
+    if (current_) current_->closeWindow();
     openModule(module);
 }
 

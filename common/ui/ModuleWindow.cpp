@@ -43,6 +43,15 @@ QPushButton* ModuleWindow::addCzystka(void (ModuleWindow::*clear)()) {
     return czystka;
 }
 
+void ModuleWindow::closeWindow() {
+    if (isVisible()) {
+        close();
+        return;
+    }
+    guarded([this] { FormClose(); });
+    emit closed();
+}
+
 void ModuleWindow::hideWithHost() {
     hide();
 }
@@ -107,10 +116,23 @@ void ModuleWindow::keyPressEvent(QKeyEvent* event) {
 void ModuleWindow::paintEvent(QPaintEvent*) {
     // A borderless window still needs an edge against whatever lies behind it.
     QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    if (look_.raisedFrame) {
+        for (int inset = 0; inset < 2; ++inset) {
+            const QRect edge = r.adjusted(inset, inset, -inset, -inset);
+            p.setPen(look_.frameInner);
+            p.drawLine(edge.topLeft(), edge.topRight());
+            p.drawLine(edge.topLeft(), edge.bottomLeft());
+            p.setPen(look_.frameOuter);
+            p.drawLine(edge.bottomLeft(), edge.bottomRight());
+            p.drawLine(edge.topRight(), edge.bottomRight());
+        }
+        return;
+    }
     p.setPen(look_.frameOuter);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawRect(r);
     p.setPen(look_.frameInner);
-    p.drawRect(rect().adjusted(1, 1, -2, -2));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
 }
 
 } // namespace kalkulin::ui

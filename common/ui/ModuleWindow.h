@@ -30,6 +30,10 @@ public:
     void setHelpPage(const QString& page) { helpPage_ = page; }
     QString helpPage() const { return helpPage_; }
 
+    // Closes the window and runs its close handler, also when it is hidden already:
+    // the window system sends no close event to a window that is not shown.
+    void closeWindow();
+
     // Minimising the main window takes the shown module window along and restoring
     // it brings the window back as it was: neither runs a show or close handler.
     void hideWithHost();

@@ -14,6 +14,7 @@ struct Look {
     QColor moduleBackground{}; // its background
     QColor frameOuter{};       // the edge against whatever lies behind the window
     QColor frameInner{};       // the line inside it
+    bool raisedFrame = false;  // drawn raised: frameInner lights the top and left, frameOuter shades the rest
     QColor title{};            // the title across the top of a module window
     QColor actionFace{};       // the action button
     QColor actionText{};

@@ -1,0 +1,180 @@
+#include "Orzeczywiste.h"
+
+#include "look.h"
+
+#include "common/ui/ColorButton.h"
+#include "common/ui/ColorPanel.h"
+#include "common/ui/SvgPicture.h"
+#include "common/ui/controls.h"
+#include "common/ui/help.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace kalkulin2 {
+
+using namespace kalkulin::ui;
+
+namespace {
+
+constexpr QColor kColumn(24, 73, 10);
+constexpr QColor kQuizFace(128, 0, 64);
+
+// Launchers and their hints. The column's launchers stand in `Panel1`, which lies
+// at (-1, -1): their places here are the client places + (1, 1).
+struct Hinted {
+    LauncherPlace place;
+    const char* hint;
+};
+
+const Hinted kColumnLaunchers[] = {
+    {{"BRozw", "Zw. -> Dz.", "Rozwinięcie dziesiętne ułamka zwykłego", {2, 1, 75, 20}},
+     "Rozwinięcie dziesiętne ułamka zwykłego"},
+    {{"BZamiana", "Dz. -> Zw.", "Zamiana ułamka dziesiętnego na zwykły", {2, 21, 75, 20}},
+     "Zamiana ułamka dziesiętnego na zwykły"},
+    {{"BPierw", "Pierwiastek", "Wyłączanie czynnika przed znak pierwiastka", {2, 41, 75, 20}},
+     "Wyłączanie czynnika przed znak pierwiastka"},
+    {{"BUZwykle", "Uł. zwykłe", "Działania na ułamkach zwykłych", {2, 61, 75, 20}},
+     "Działania na ułamkach zwykłych"},
+    {{"PiBut", "Pi", "Liczba pi z zadaną dokładnością", {2, 81, 75, 20}},
+     "Obliczenie wartości liczby pi z zadaną dokładnością"},
+    {{"BProcent", "Procenty", "Obliczenia procentowe", {2, 102, 75, 20}}, "Obliczenia procentowe"},
+    {{"PisBut", "Pisownia", "Zapis liczby słownie", {2, 123, 75, 20}, kQuizFace}, "Zapis liczby słownie"},
+};
+
+const Hinted kPercentLaunchers[] = {
+    {{"Proc1But", "Obliczanie procentu z liczby", "Obliczanie procentu z liczby", {2, 2, 168, 20}},
+     "Obliczenie procentu z liczby"},
+    {{"Proc2But",
+      "Obliczanie liczby na podstawie jej procentu",
+      "Obliczanie liczby na podstawie jej procentu",
+      {2, 23, 256, 20}},
+     "Obliczenie liczby na podstawie jej procentu"},
+    {{"Proc3But",
+      "Obliczanie, jakim procentem jednej liczby jest druga liczba",
+      "Obliczanie, jakim procentem jednej liczby jest druga liczba",
+      {2, 45, 344, 20}},
+     "Obliczenie jakim procentem liczby jest inna liczba"},
+    {{"Proc4But", "Obliczanie procentu składanego", "Obliczanie procentu składanego", {2, 67, 200, 20}},
+     "Obliczenie procentu składanego"},
+};
+
+} // namespace
+
+const QString TRzeczywiste::kStartText =
+    QStringLiteral("Nie rozumiesz - zrozum. Nie wiesz - zapytaj. Nie masz kogo zapytać - zrezygnuj. ");
+
+TRzeczywiste::TRzeczywiste() : HostWindow(kLook, 200) {
+    setObjectName(QStringLiteral("TRzeczywiste"));
+    setWindowTitle(QStringLiteral("Kalkulin 2"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(446, 283);
+    setStatusText(kStartText);
+
+    auto* background = new SvgPicture(QStringLiteral(":/pictures/rzeczywiste.svg"), this);
+    background->setObjectName(QStringLiteral("Image1"));
+    background->setFixedSize(446, 264);
+    setCentralWidget(background);
+
+    Panel1 = new ColorPanel(kColumn, background);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(-1, -1, 79, 146);
+    Launcher** column[] = {&BRozw, &BZamiana, &BPierw, &BUZwykle, &PiBut, &BProcent, &PisBut};
+    for (std::size_t i = 0; i < std::size(kColumnLaunchers); ++i) {
+        *column[i] = addLauncher(Panel1, kColumnLaunchers[i].place);
+        hints_.push_back({*column[i], QString::fromUtf8(kColumnLaunchers[i].hint)});
+    }
+
+    PProcent = new ColorPanel(kColumn, background);
+    PProcent->setObjectName(QStringLiteral("PProcent"));
+    PProcent->setGeometry(77, 102, 353, 89);
+    PProcent->hide();
+    Launcher** percent[] = {&Proc1But, &Proc2But, &Proc3But, &Proc4But};
+    for (std::size_t i = 0; i < std::size(kPercentLaunchers); ++i) {
+        *percent[i] = addLauncher(PProcent, kPercentLaunchers[i].place);
+        hints_.push_back({*percent[i], QString::fromUtf8(kPercentLaunchers[i].hint)});
+    }
+
+    // "Procenty" opens the sub-panel and is never disabled.
+    BProcent->setEnabled(true);
+    connect(BProcent, &QPushButton::clicked, this, &TRzeczywiste::BProcentClick);
+
+    Button1 = new QPushButton(QStringLiteral("?"), background);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(424, 8, 16, 16);
+    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1->setToolTip(QStringLiteral("Pomoc"));
+    Button1->setAccessibleName(QStringLiteral("Pomoc"));
+    QFont bold = Button1->font();
+    bold.setBold(true);
+    Button1->setFont(bold);
+    connect(Button1, &QPushButton::clicked, this, &TRzeczywiste::Button1Click);
+}
+
+std::array<TRzeczywiste::Launcher*, 7> TRzeczywiste::launchers() const {
+    return {BRozw, BZamiana, BPierw, BUZwykle, PiBut, BProcent, PisBut};
+}
+
+std::array<TRzeczywiste::Launcher*, 4> TRzeczywiste::percentLaunchers() const {
+    return {Proc1But, Proc2But, Proc3But, Proc4But};
+}
+
+void TRzeczywiste::bindModule(Launcher* launcher, ModuleWindow* module) {
+    bindLauncher(launcher, module);
+    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
+}
+
+void TRzeczywiste::bindPercent(Launcher* launcher, ModuleWindow* module) {
+    bindSubLauncher(launcher, module);
+    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
+}
+
+void TRzeczywiste::bindQuiz(QWidget* quiz) {
+    quiz_ = quiz;
+    PisBut->setEnabled(true);
+    connect(PisBut, &QPushButton::clicked, this, &TRzeczywiste::PisButClick);
+}
+
+void TRzeczywiste::showEvent(QShowEvent* event) {
+    // Centred on the screen the first time; afterwards where the pupil left it.
+    if (!placed_ && !event->spontaneous()) {
+        centreOnScreen(this);
+        placed_ = true;
+    }
+    HostWindow::showEvent(event);
+}
+
+void TRzeczywiste::FormShow() {
+    resetModules(moduleOf(BRozw), BRozw);
+    for (const auto& [button, hint] : hints_) button->setToolTip(hint);
+}
+
+void TRzeczywiste::keyPressEvent(QKeyEvent* event) {
+    // "?" is left out of the focus order; F1 reaches the same help from the keyboard.
+    if (event->key() == Qt::Key_F1) {
+        Button1Click();
+        return;
+    }
+    HostWindow::keyPressEvent(event);
+}
+
+void TRzeczywiste::BProcentClick() {
+    closeCurrent();
+    PProcent->show();
+}
+
+void TRzeczywiste::PisButClick() {
+    leaveFor(PisBut);
+    PisBut->setEnabled(false);
+    PProcent->hide();
+    if (quiz_) quiz_->show();
+}
+
+void TRzeczywiste::Button1Click() {
+    helpContents();
+}
+
+} // namespace kalkulin2

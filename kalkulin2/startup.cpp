@@ -1,0 +1,20 @@
+#include "startup.h"
+
+#include "Orzeczywiste.h"
+
+#include "common/ui/StopP.h"
+#include "common/ui/application.h"
+
+namespace kalkulin2 {
+
+Windows startUp() {
+    kalkulin::ui::startApplication({QStringLiteral("Kalkulin 2"), QStringLiteral("kalkulin2"),
+                                    QStringLiteral("pl.kalkulin.Kalkulin2"), QStringLiteral("Kalkulin")});
+
+    Windows w;
+    w.host = new TRzeczywiste;
+    w.stop = new kalkulin::ui::TStop(w.host);
+    return w;
+}
+
+} // namespace kalkulin2

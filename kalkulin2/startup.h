@@ -1,0 +1,21 @@
+#pragma once
+// Start-up of Kalkulin 2: the application title and help file, then every window,
+// hidden, in a fixed order — the main window first — with the launchers bound.
+namespace kalkulin::ui {
+class TStop;
+}
+
+namespace kalkulin2 {
+
+class TRzeczywiste;
+
+// Every window of the program, in the order of creation.
+struct Windows {
+    TRzeczywiste* host = nullptr;
+    kalkulin::ui::TStop* stop = nullptr;
+};
+
+// Needs the application object. The windows live until the program ends.
+Windows startUp();
+
+} // namespace kalkulin2
