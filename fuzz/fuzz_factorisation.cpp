@@ -84,15 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    // The field reads digits only: a pasted sign is refused like a letter.
+    const bool digitsOnly = text.find_first_not_of("0123456789") == std::string::npos;
     natural::Factorisation result;
     try {
         result = natural::factorise(text);
     } catch (const Failure& f) {
-        KALKULIN_CHECK(!value, text);
+        KALKULIN_CHECK(!value || !digitsOnly, text);
         KALKULIN_CHECK(f.message() == "'" + text + "' is not a valid integer value", f.message());
         return 0;
     }
-    KALKULIN_CHECK(value.has_value(), text);
+    KALKULIN_CHECK(value.has_value() && digitsOnly, text);
     const std::int64_t n = *value;
 
     if (n <= kReferenceLimit) {

@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto outcome = natural::nwdAction(texts[0], texts[1]);
         if (std::holds_alternative<Notice>(outcome)) return 0;
         const auto& lines = std::get<natural::NwdLines>(outcome);
+        for (const std::string& text : texts) // the fields read digits only: a pasted sign is refused
+            KALKULIN_CHECK(text.find_first_not_of("0123456789") == std::string::npos, text);
         const std::int64_t a = strToInt(texts[0]), b = strToInt(texts[1]);
         KALKULIN_CHECK(a > 0 && b > 0, texts[0] + "|" + texts[1]);
         const std::string pair = "(" + texts[0] + "," + texts[1] + ")=";
