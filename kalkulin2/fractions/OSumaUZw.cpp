@@ -46,6 +46,13 @@ QLabel* resultText(QWidget* panel, const char* name, const QString& meaning, QRe
     return label;
 }
 
+// The bar between the two fields of an input fraction.
+QLabel* fractionBar(QWidget* window, const char* name, QRect where) {
+    QLabel* bar = makeLabel(window, name, QStringLiteral("____"), where);
+    bar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return bar;
+}
+
 ColorButton* operationButton(QWidget* window, const char* name, const QString& caption, const QString& spoken,
                              QRect where) {
     ColorButton* button = makeActionButton(window, name, caption, where);
@@ -60,7 +67,7 @@ TSumaUZw::TSumaUZw() : ModuleWindow(QStringLiteral("TSumaUZw"), kalkulin2::kLook
 
     Licznik1 = fractionField(this, "Licznik1", QStringLiteral("Licznik pierwszego ułamka"),
                              QStringLiteral("Licznik pierwszego ułamka"), {44, 42, 40, 20}, kNumerator);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("____"), {49, 50, 34, 16});
+    Label3 = fractionBar(this, "Label3", {44, 54, 40, 14});
     Mian1 = fractionField(this, "Mian1", QStringLiteral("Mianownik pierwszego ułamka"),
                           QStringLiteral("Mianownik pierwszego ułamka"), {44, 70, 40, 20}, kDenominator);
 
@@ -75,7 +82,7 @@ TSumaUZw::TSumaUZw() : ModuleWindow(QStringLiteral("TSumaUZw"), kalkulin2::kLook
 
     Licznik2 = fractionField(this, "Licznik2", QStringLiteral("Licznik drugiego ułamka"),
                              QStringLiteral("Licznik drugiego ułamka"), {198, 42, 40, 20}, kNumerator);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("____"), {203, 50, 34, 16});
+    Label1 = fractionBar(this, "Label1", {198, 54, 40, 14});
     Mian2 = fractionField(this, "Mian2", QStringLiteral("Mianownik drugiego ułamka"),
                           QStringLiteral("Mianownik drugiego ułamka"), {198, 70, 40, 20}, kDenominator);
 
