@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "Orzeczywiste.h"
+#include "fractions/OSumaUZw.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/application.h"
@@ -14,6 +15,8 @@ Windows startUp() {
     Windows w;
     w.host = new TRzeczywiste;
     w.stop = new kalkulin::ui::TStop(w.host);
+    w.sumaUZw = new kalkulin::fractions::TSumaUZw;
+    w.host->bindModule(w.host->BUZwykle, w.sumaUZw);
     return w;
 }
 
