@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "Orzeczywiste.h"
+#include "fractions/OZamiana.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/application.h"
@@ -14,6 +15,8 @@ Windows startUp() {
     Windows w;
     w.host = new TRzeczywiste;
     w.stop = new kalkulin::ui::TStop(w.host);
+    w.zamiana = new kalkulin::fractions::TZamiana;
+    w.host->bindModule(w.host->BZamiana, w.zamiana);
     return w;
 }
 

@@ -4,6 +4,9 @@
 namespace kalkulin::ui {
 class TStop;
 }
+namespace kalkulin::fractions {
+class TZamiana;
+}
 
 namespace kalkulin2 {
 
@@ -13,6 +16,7 @@ class TRzeczywiste;
 struct Windows {
     TRzeczywiste* host = nullptr;
     kalkulin::ui::TStop* stop = nullptr;
+    kalkulin::fractions::TZamiana* zamiana = nullptr;
 };
 
 // Needs the application object. The windows live until the program ends.
