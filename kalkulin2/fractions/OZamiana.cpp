@@ -24,6 +24,7 @@ using namespace kalkulin::ui;
 namespace {
 
 // A label of the result panel in a bold font of `pixelSize`, heard as `meaning`.
+// Whole-part digits are 12 px wide and fraction digits 9 px, as the layout counts them.
 QLabel* makePanelLabel(QWidget* panel, const char* name, const QString& meaning, QRect where, int pixelSize) {
     auto* label = new QLabel(panel);
     label->setObjectName(QLatin1String(name));
@@ -66,16 +67,17 @@ TZamiana::TZamiana() : ModuleWindow(QStringLiteral("TZamiana"), kalkulin2::kLook
     resultPanel->setObjectName(QStringLiteral("resultPanel"));
     resultPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     resultPanel->setGeometry(8, 126, 266, 72);
-    LbRw = makePanelLabel(resultPanel, "LbRw", QString(), {kRwLeft, 22, 12, 26}, 20);
+    LbRw = makePanelLabel(resultPanel, "LbRw", QString(), {kRwLeft, 26, 12, 24}, 17);
     LbRw->setText(QStringLiteral("="));
+    LbRw->setAlignment(Qt::AlignCenter);
     LbCalk =
-        makePanelLabel(resultPanel, "LbCalk", QStringLiteral("Całości"), {kRwLeft + 12, 22, 124, 26}, 20);
-    LbLicz = makePanelLabel(resultPanel, "LbLicz", QStringLiteral("Licznik"), {kRwLeft + 12, 8, 96, 18}, 15);
-    lbKreska = makePanelLabel(resultPanel, "lbKreska", QString(), {kRwLeft + 12, 14, 0, 16}, 15);
+        makePanelLabel(resultPanel, "LbCalk", QStringLiteral("Całości"), {kRwLeft + 12, 26, 124, 24}, 17);
+    LbLicz = makePanelLabel(resultPanel, "LbLicz", QStringLiteral("Licznik"), {kRwLeft + 12, 14, 96, 16}, 13);
+    lbKreska = makePanelLabel(resultPanel, "lbKreska", QString(), {kRwLeft + 12, 18, 0, 16}, 13);
     lbKreska->setText(QStringLiteral("_______________________"));
     lbKreska->setAccessibleName(QStringLiteral("Kreska ułamkowa"));
     LbMian =
-        makePanelLabel(resultPanel, "LbMian", QStringLiteral("Mianownik"), {kRwLeft + 12, 34, 96, 18}, 15);
+        makePanelLabel(resultPanel, "LbMian", QStringLiteral("Mianownik"), {kRwLeft + 12, 36, 96, 16}, 13);
 
     Czystka = addCzystka(&TZamiana::CzystkaClick);
     setTabOrder(Dana, Badaj);
