@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "Orzeczywiste.h"
+#include "fractions/OZamiana.h"
 #include "fractions/OSumaUZw.h"
 
 #include "common/ui/StopP.h"
@@ -15,6 +16,8 @@ Windows startUp() {
     Windows w;
     w.host = new TRzeczywiste;
     w.stop = new kalkulin::ui::TStop(w.host);
+    w.zamiana = new kalkulin::fractions::TZamiana;
+    w.host->bindModule(w.host->BZamiana, w.zamiana);
     w.sumaUZw = new kalkulin::fractions::TSumaUZw;
     w.host->bindModule(w.host->BUZwykle, w.sumaUZw);
     return w;
