@@ -1,0 +1,54 @@
+// Start-up of Kalkulin 2: its title and help file, every window made and bound to
+// its launcher, and only the main window on the screen.
+#include "kalkulin2/Orzeczywiste.h"
+#include "kalkulin2/fractions/OSumaUZw.h"
+#include "kalkulin2/fractions/OZamiana.h"
+#include "kalkulin2/startup.h"
+#include "window_test.h"
+
+#include "common/ui/ColorButton.h"
+#include "common/ui/StopP.h"
+#include "common/ui/application.h"
+#include "common/ui/help.h"
+
+#include <QtTest>
+
+using namespace kalkulin;
+using namespace kalkulin::test;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+    kalkulin2::Windows w;
+
+private slots:
+    void initTestCase() {
+        w = kalkulin2::startUp();
+        QVERIFY(showAndWait(w.host));
+    }
+
+    void startsWithOnlyTheMainWindow() {
+        QCOMPARE(ui::applicationTitle(), QStringLiteral("Kalkulin 2"));
+        QCOMPARE(ui::helpFile(), QStringLiteral("Kalkulin"));
+        QCOMPARE(ui::HostWindow::main(), w.host);
+        QCOMPARE(w.host->noticeWindow(), w.stop);
+        QCOMPARE(w.host->statusText(), kalkulin2::TRzeczywiste::kStartText);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w.host) QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+        QVERIFY(w.host->followTimer()->isActive());
+    }
+
+    void eachLauncherOpensItsWindow() {
+        QCOMPARE(w.host->moduleOf(w.host->BZamiana), w.zamiana);
+        QCOMPARE(w.host->moduleOf(w.host->BUZwykle), w.sumaUZw);
+        QCOMPARE(w.zamiana->objectName(), QStringLiteral("TZamiana"));
+        QCOMPARE(w.sumaUZw->objectName(), QStringLiteral("TSumaUZw"));
+        for (auto* module :
+             {static_cast<ui::ModuleWindow*>(w.zamiana), static_cast<ui::ModuleWindow*>(w.sumaUZw)}) {
+            QCOMPARE(module->size(), QSize(282, 206));
+            QCOMPARE(module->palette().color(QPalette::Window), QColor(80, 146, 88));
+        }
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
