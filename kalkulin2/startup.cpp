@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "Orzeczywiste.h"
+#include "fractions/ORozw.h"
 #include "fractions/OZamiana.h"
 #include "fractions/OSumaUZw.h"
 
@@ -15,11 +16,14 @@ Windows startUp() {
 
     Windows w;
     w.host = new TRzeczywiste;
+    w.rozw = new kalkulin::fractions::TRozw;
     w.stop = new kalkulin::ui::TStop(w.host);
     w.zamiana = new kalkulin::fractions::TZamiana;
     w.host->bindModule(w.host->BZamiana, w.zamiana);
     w.sumaUZw = new kalkulin::fractions::TSumaUZw;
     w.host->bindModule(w.host->BUZwykle, w.sumaUZw);
+
+    w.host->bindModule(w.host->BRozw, w.rozw);
     return w;
 }
 

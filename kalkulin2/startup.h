@@ -5,6 +5,7 @@ namespace kalkulin::ui {
 class TStop;
 }
 namespace kalkulin::fractions {
+class TRozw;
 class TZamiana;
 class TSumaUZw;
 }
@@ -16,6 +17,7 @@ class TRzeczywiste;
 // Every window of the program, in the order of creation.
 struct Windows {
     TRzeczywiste* host = nullptr;
+    kalkulin::fractions::TRozw* rozw = nullptr;
     kalkulin::ui::TStop* stop = nullptr;
     kalkulin::fractions::TZamiana* zamiana = nullptr;
     kalkulin::fractions::TSumaUZw* sumaUZw = nullptr;

@@ -2,6 +2,9 @@
 
 #include "common/logic/numtext.h"
 #include "common/logic/prime_factors.h"
+#include "common/logic/rounded_quotient.h"
+
+#include <cstdlib>
 
 namespace kalkulin::fractions {
 
@@ -17,6 +20,14 @@ std::string primeFactorText(const std::string& numeral) {
         text += intToStr(factor);
     }
     return text;
+}
+
+EchoLayout echoLayout(const std::string& numeratorFactors, const std::string& denominatorFactors) {
+    const auto ln = static_cast<std::int64_t>(numeratorFactors.size());
+    const auto ld = static_cast<std::int64_t>(denominatorFactors.size());
+    const auto shift = static_cast<int>(kEchoCharWidth * roundedQuotient(std::llabs(ld - ln), 2));
+    if (ld > ln) return {kEchoLeft + shift, kEchoLeft, static_cast<int>(kEchoCharWidth * ld)};
+    return {kEchoLeft, kEchoLeft + shift, static_cast<int>(kEchoCharWidth * ln)};
 }
 
 } // namespace kalkulin::fractions

@@ -1,6 +1,7 @@
 // Start-up of Kalkulin 2: its title and help file, every window made and bound to
 // its launcher, and only the main window on the screen.
 #include "kalkulin2/Orzeczywiste.h"
+#include "kalkulin2/fractions/ORozw.h"
 #include "kalkulin2/fractions/OSumaUZw.h"
 #include "kalkulin2/fractions/OZamiana.h"
 #include "kalkulin2/startup.h"
@@ -38,6 +39,8 @@ private slots:
     }
 
     void eachLauncherOpensItsWindow() {
+        QCOMPARE(w.host->moduleOf(w.host->BRozw), w.rozw);
+        QCOMPARE(w.host->currentModule(), w.rozw);
         QCOMPARE(w.host->moduleOf(w.host->BZamiana), w.zamiana);
         QCOMPARE(w.host->moduleOf(w.host->BUZwykle), w.sumaUZw);
         QCOMPARE(w.zamiana->objectName(), QStringLiteral("TZamiana"));
