@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
 #include <functional>
+#include <vector>
 
 namespace kalkulin::test {
 
@@ -95,6 +97,64 @@ inline QString noticeOf(ui::HostWindow* host, const std::function<void()>& actio
     });
     action();
     return seen;
+}
+
+// Each way a pupil closes a dialog: its button, Enter, Escape, the window manager.
+enum class Closing { Button, Enter, Escape, Desktop };
+
+inline void closeModal(QWidget* modal, Closing how) {
+    switch (how) {
+    case Closing::Button:
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("OKButton"))) {
+            ok->click(); // the About window
+        } else if (auto* notice = modal->findChild<QPushButton*>(QStringLiteral("ColorButton1"))) {
+            notice->click();
+        }
+        break;
+    case Closing::Enter: QTest::keyClick(modal, Qt::Key_Return); break;
+    case Closing::Escape: QTest::keyClick(modal, Qt::Key_Escape); break;
+    case Closing::Desktop: modal->close(); break;
+    }
+}
+
+// Opens a modal window and closes it `how`.
+inline void withModal(Closing how, const std::function<void()>& open) {
+    whenModal([how](QWidget* modal) { closeModal(modal, how); });
+    open();
+}
+
+// One step of a pupil's path through a program.
+struct Step {
+    QString what;
+    std::function<void()> act;
+};
+
+// How a program's own event loop ended: the step that was running then, how
+// many steps had run, and the exit code.
+struct LoopEnd {
+    QString running;
+    std::size_t stepsRun = 0;
+    int code = -1;
+};
+
+// Runs the application's own event loop (exec) and takes the steps one by one,
+// 40 ms apart. A program that never ends is ended after a minute with code 3.
+inline LoopEnd runSteps(const std::vector<Step>& steps) {
+    LoopEnd end;
+    QTimer driver;
+    driver.setInterval(40);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (end.stepsRun == steps.size()) return;
+        const Step& step = steps[end.stepsRun++];
+        end.running = step.what;
+        step.act();
+    });
+    QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(3); });
+    driver.start();
+    end.code = QApplication::exec();
+    return end;
 }
 
 } // namespace kalkulin::test

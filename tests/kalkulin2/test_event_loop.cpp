@@ -20,38 +20,6 @@
 using namespace kalkulin;
 using namespace kalkulin::test;
 
-namespace {
-
-struct Step {
-    QString what;
-    std::function<void()> act;
-};
-
-// Each way a pupil closes a dialog: its button, Enter, Escape, the window manager.
-enum class Closing { Button, Enter, Escape, Desktop };
-
-void closeModal(QWidget* modal, Closing how) {
-    switch (how) {
-    case Closing::Button:
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->button(QMessageBox::Ok)->click();
-        } else if (auto* notice = modal->findChild<QPushButton*>(QStringLiteral("ColorButton1"))) {
-            notice->click();
-        }
-        break;
-    case Closing::Enter: QTest::keyClick(modal, Qt::Key_Return); break;
-    case Closing::Escape: QTest::keyClick(modal, Qt::Key_Escape); break;
-    case Closing::Desktop: modal->close(); break;
-    }
-}
-
-void withModal(Closing how, const std::function<void()>& open) {
-    whenModal([how](QWidget* modal) { closeModal(modal, how); });
-    open();
-}
-
-} // namespace
-
 class TestEventLoop : public QObject {
     Q_OBJECT
 
@@ -94,27 +62,11 @@ private slots:
         const QString last = QStringLiteral("zamknięcie głównego okna");
         add(last, [&w] { w.host->close(); });
 
-        // The step that was running when the event loop ended: the program ended there.
-        QString running;
-        std::size_t next = 0;
-        QTimer driver;
-        driver.setInterval(40);
-        connect(&driver, &QTimer::timeout, this, [&] {
-            if (next == steps.size()) return;
-            const Step& step = steps[next++];
-            running = step.what;
-            step.act();
-        });
-        // Should the program never end, the test ends it and fails.
-        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(3); });
-
         w.host->show();
-        driver.start();
-        const int code = QApplication::exec();
-
-        QCOMPARE(running, last);
-        QCOMPARE(next, steps.size());
-        QCOMPARE(code, 0);
+        const LoopEnd end = runSteps(steps);
+        QCOMPARE(end.running, last); // the program ended at this step and no earlier
+        QCOMPARE(end.stepsRun, steps.size());
+        QCOMPARE(end.code, 0);
     }
 };
 
