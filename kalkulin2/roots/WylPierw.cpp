@@ -85,6 +85,10 @@ TPierwiastki::TPierwiastki() : ModuleWindow(QStringLiteral("TPierwiastki"), kalk
     resultPanel->setGeometry(8, 128, 266, 70);
     LbRw = makePanelLabel(resultPanel, "LbRw", QString(), {kRwLeft, kResultTop, 12, 24});
     LbRw->setText(QStringLiteral("="));
+    LbRw->setAlignment(Qt::AlignCenter);
+    QFont rw = LbRw->font();
+    rw.setPixelSize(15);
+    LbRw->setFont(rw);
     LbPrzed = makePanelLabel(resultPanel, "LbPrzed", QStringLiteral("Czynnik przed pierwiastkiem"),
                              {kRwLeft + 12, kResultTop, 10 * kCharWidth, 24});
     ImPierw = new SvgPicture(QStringLiteral(":/pictures/pierwiastek_wynik.svg"), resultPanel);
@@ -109,7 +113,7 @@ TPierwiastki::TPierwiastki() : ModuleWindow(QStringLiteral("TPierwiastki"), kalk
 
 void TPierwiastki::setResultFont() {
     if (resultFontSet_) return;
-    for (QLabel* label : {LbRw, LbPrzed}) label->setFont(resultFont(label->font(), false));
+    LbPrzed->setFont(resultFont(LbPrzed->font(), false));
     Lbpod->setFont(resultFont(Lbpod->font(), true));
     resultFontSet_ = true;
 }
