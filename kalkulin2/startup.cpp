@@ -4,6 +4,8 @@
 #include "fractions/ORozw.h"
 #include "fractions/OZamiana.h"
 #include "fractions/OSumaUZw.h"
+#include "roots/OLiczbaPi.h"
+#include "roots/WylPierw.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/application.h"
@@ -20,8 +22,12 @@ Windows startUp() {
     w.stop = new kalkulin::ui::TStop(w.host);
     w.zamiana = new kalkulin::fractions::TZamiana;
     w.host->bindModule(w.host->BZamiana, w.zamiana);
+    w.pierwiastki = new kalkulin::roots::TPierwiastki;
+    w.host->bindModule(w.host->BPierw, w.pierwiastki);
     w.sumaUZw = new kalkulin::fractions::TSumaUZw;
     w.host->bindModule(w.host->BUZwykle, w.sumaUZw);
+    w.liczbaPi = new kalkulin::roots::TLiczbaPi;
+    w.host->bindModule(w.host->PiBut, w.liczbaPi);
 
     w.host->bindModule(w.host->BRozw, w.rozw);
     return w;

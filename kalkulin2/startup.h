@@ -8,7 +8,11 @@ namespace kalkulin::fractions {
 class TRozw;
 class TZamiana;
 class TSumaUZw;
-}
+} // namespace kalkulin::fractions
+namespace kalkulin::roots {
+class TPierwiastki;
+class TLiczbaPi;
+} // namespace kalkulin::roots
 
 namespace kalkulin2 {
 
@@ -20,7 +24,9 @@ struct Windows {
     kalkulin::fractions::TRozw* rozw = nullptr;
     kalkulin::ui::TStop* stop = nullptr;
     kalkulin::fractions::TZamiana* zamiana = nullptr;
+    kalkulin::roots::TPierwiastki* pierwiastki = nullptr;
     kalkulin::fractions::TSumaUZw* sumaUZw = nullptr;
+    kalkulin::roots::TLiczbaPi* liczbaPi = nullptr;
 };
 
 // Needs the application object. The windows live until the program ends.

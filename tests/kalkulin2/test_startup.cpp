@@ -4,6 +4,8 @@
 #include "kalkulin2/fractions/ORozw.h"
 #include "kalkulin2/fractions/OSumaUZw.h"
 #include "kalkulin2/fractions/OZamiana.h"
+#include "kalkulin2/roots/OLiczbaPi.h"
+#include "kalkulin2/roots/WylPierw.h"
 #include "kalkulin2/startup.h"
 #include "window_test.h"
 
@@ -43,10 +45,15 @@ private slots:
         QCOMPARE(w.host->currentModule(), w.rozw);
         QCOMPARE(w.host->moduleOf(w.host->BZamiana), w.zamiana);
         QCOMPARE(w.host->moduleOf(w.host->BUZwykle), w.sumaUZw);
+        QCOMPARE(w.host->moduleOf(w.host->BPierw), w.pierwiastki);
+        QCOMPARE(w.host->moduleOf(w.host->PiBut), w.liczbaPi);
         QCOMPARE(w.zamiana->objectName(), QStringLiteral("TZamiana"));
         QCOMPARE(w.sumaUZw->objectName(), QStringLiteral("TSumaUZw"));
+        QCOMPARE(w.pierwiastki->objectName(), QStringLiteral("TPierwiastki"));
+        QCOMPARE(w.liczbaPi->objectName(), QStringLiteral("TLiczbaPi"));
         for (auto* module :
-             {static_cast<ui::ModuleWindow*>(w.zamiana), static_cast<ui::ModuleWindow*>(w.sumaUZw)}) {
+             {static_cast<ui::ModuleWindow*>(w.zamiana), static_cast<ui::ModuleWindow*>(w.sumaUZw),
+              static_cast<ui::ModuleWindow*>(w.pierwiastki), static_cast<ui::ModuleWindow*>(w.liczbaPi)}) {
             QCOMPARE(module->size(), QSize(282, 206));
             QCOMPARE(module->palette().color(QPalette::Window), QColor(80, 146, 88));
         }

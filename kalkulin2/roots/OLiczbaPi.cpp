@@ -1,0 +1,76 @@
+#include "OLiczbaPi.h"
+
+#include "pi_text.h"
+
+#include "kalkulin2/look.h"
+
+#include "common/ui/ArtLabel.h"
+#include "common/ui/ColorButton.h"
+#include "common/ui/HostWindow.h"
+#include "common/ui/controls.h"
+#include "common/ui/guard.h"
+#include "common/ui/qtext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kalkulin::roots {
+
+using namespace kalkulin::ui;
+
+TLiczbaPi::TLiczbaPi() : ModuleWindow(QStringLiteral("TLiczbaPi"), kalkulin2::kLook) {
+    ArtLabel1 = makeTitle(this, QStringLiteral("Wyznaczanie wartości liczby PI"));
+
+    s = makeLabel(this, "s", QStringLiteral("Ilość cyfr po przecinku:"), {24, 46, 150, 18});
+    Prec = makeTextField(this, "Prec", QStringLiteral("Ilość cyfr po przecinku"),
+                         QStringLiteral("Wpisz liczbę dwucyfrową"), {176, 44, 32, 22}, kPrecLength,
+                         digitKeyFilter2);
+    Prec->setAlignment(Qt::AlignRight);
+    s->setBuddy(Prec);
+
+    Badaj = makeActionButton(this, "Badaj", QStringLiteral("Oblicz wartość"), {71, 74, 140, 22});
+    Badaj->setAccessibleName(QStringLiteral("Oblicz wartość liczby pi"));
+    onClick(Badaj, [this] { BadajClick(); });
+    setActionButton(Badaj);
+    setHelpPage(QStringLiteral("pi.html"));
+
+    // A memo whose lines wrap anywhere (the digits have no blanks) and which never scrolls.
+    WartPi = new QPlainTextEdit(this);
+    WartPi->setObjectName(QStringLiteral("WartPi"));
+    WartPi->setAccessibleName(QStringLiteral("Wartość liczby pi"));
+    WartPi->setReadOnly(true);
+    WartPi->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    WartPi->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    WartPi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WartPi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WartPi->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    WartPi->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QFont memoFont = WartPi->font();
+    memoFont.setPixelSize(13);
+    WartPi->setFont(memoFont);
+    WartPi->setGeometry(12, 104, 258, 94);
+
+    Czystka = addCzystka(&TLiczbaPi::CzystkaClick);
+    setTabOrder(Prec, Badaj);
+}
+
+void TLiczbaPi::FormShow() {
+    Czystka->click();
+    Prec->setText(QStringLiteral("2"));
+    Prec->setFocus();
+}
+
+void TLiczbaPi::BadajClick() {
+    showOutcome(piAction(toStd(Prec->text())),
+                [this](const std::string& text) { WartPi->setPlainText(toQt(text)); });
+}
+
+void TLiczbaPi::CzystkaClick() {
+    WartPi->clear();
+    Prec->setText(QStringLiteral("2"));
+    Prec->setFocus();
+}
+
+} // namespace kalkulin::roots
