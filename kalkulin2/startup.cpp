@@ -2,8 +2,9 @@
 
 #include "Orzeczywiste.h"
 #include "fractions/ORozw.h"
-#include "fractions/OZamiana.h"
 #include "fractions/OSumaUZw.h"
+#include "fractions/OZamiana.h"
+#include "words/OSlownyZap.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/application.h"
@@ -22,6 +23,8 @@ Windows startUp() {
     w.host->bindModule(w.host->BZamiana, w.zamiana);
     w.sumaUZw = new kalkulin::fractions::TSumaUZw;
     w.host->bindModule(w.host->BUZwykle, w.sumaUZw);
+    w.form1 = new kalkulin::words::TForm1;
+    w.host->bindQuiz(w.form1);
 
     w.host->bindModule(w.host->BRozw, w.rozw);
     return w;

@@ -8,6 +8,9 @@ namespace kalkulin::fractions {
 class TRozw;
 class TZamiana;
 class TSumaUZw;
+} // namespace kalkulin::fractions
+namespace kalkulin::words {
+class TForm1;
 }
 
 namespace kalkulin2 {
@@ -21,6 +24,7 @@ struct Windows {
     kalkulin::ui::TStop* stop = nullptr;
     kalkulin::fractions::TZamiana* zamiana = nullptr;
     kalkulin::fractions::TSumaUZw* sumaUZw = nullptr;
+    kalkulin::words::TForm1* form1 = nullptr;
 };
 
 // Needs the application object. The windows live until the program ends.

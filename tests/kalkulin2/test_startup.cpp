@@ -5,6 +5,7 @@
 #include "kalkulin2/fractions/OSumaUZw.h"
 #include "kalkulin2/fractions/OZamiana.h"
 #include "kalkulin2/startup.h"
+#include "kalkulin2/words/OSlownyZap.h"
 #include "window_test.h"
 
 #include "common/ui/ColorButton.h"
@@ -43,6 +44,9 @@ private slots:
         QCOMPARE(w.host->currentModule(), w.rozw);
         QCOMPARE(w.host->moduleOf(w.host->BZamiana), w.zamiana);
         QCOMPARE(w.host->moduleOf(w.host->BUZwykle), w.sumaUZw);
+        QCOMPARE(w.form1->objectName(), QStringLiteral("TForm1"));
+        QVERIFY(!w.form1->isVisible());
+        QVERIFY(w.host->PisBut->isEnabled()); // bound to the quiz
         QCOMPARE(w.zamiana->objectName(), QStringLiteral("TZamiana"));
         QCOMPARE(w.sumaUZw->objectName(), QStringLiteral("TSumaUZw"));
         for (auto* module :
