@@ -2,6 +2,7 @@
 
 #include "common/ui/Gauge.h"
 #include "common/ui/controls.h"
+#include "common/ui/guard.h"
 #include "common/ui/help.h"
 #include "common/ui/qtext.h"
 
@@ -75,30 +76,35 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // --- handlers --------------------------------------------------------------------
 
+// Every step runs through the action guard: no exception ever leaves an event handler.
+template <class Step> void TForm1::act(Step step) {
+    guarded([this, &step] { showScreen(step()); });
+}
+
 void TForm1::FormShow() {
-    showScreen(quiz_.show());
+    act([this] { return quiz_.show(); });
     raise();
     activateWindow();
 }
 
 void TForm1::LevelClick(int level) {
-    showScreen(quiz_.chooseLevel(level));
+    act([this, level] { return quiz_.chooseLevel(level); });
 }
 
 void TForm1::Zawody2Click() {
-    showScreen(quiz_.toggleCompetition());
+    act([this] { return quiz_.toggleCompetition(); });
 }
 
 void TForm1::NastepnyClick() {
-    showScreen(quiz_.next());
+    act([this] { return quiz_.next(); });
 }
 
 void TForm1::SprawdzClick() {
-    showScreen(quiz_.check());
+    act([this] { return quiz_.check(); });
 }
 
 void TForm1::ECyfraChange(const QString& text) {
-    showScreen(quiz_.editAnswer(toStd(text)));
+    act([this, &text] { return quiz_.editAnswer(toStd(text)); });
 }
 
 void TForm1::Wyjcie1Click() {

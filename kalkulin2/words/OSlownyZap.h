@@ -72,6 +72,8 @@ private:
     void buildMenu();
     void applyFontsOnShow();
     void fitWords();
+    // Runs one step of the quiz and shows the screen it returns.
+    template <class Step> void act(Step step);
     void showScreen(const Screen& screen);
 
     StandardRandom random_;
