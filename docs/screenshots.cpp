@@ -13,6 +13,7 @@
 #include "kalkulin1/numerals/ORzym.h"
 #include "kalkulin1/numerals/USystemy.h"
 #include "kalkulin1/startup.h"
+#include "kalkulin2/words/OSlownyZap.h"
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/FloatEdit.h"
@@ -133,6 +134,22 @@ int main(int argc, char* argv[]) {
     save(w.about, QStringLiteral("kalkulin1-o-autorze.png"));
     w.about->hide();
     w.menue->close();
+
+    // Kalkulin 2's spelling quiz: a competition series at the thousands level, seven
+    // of ten numbers written right, the last one among them.
+    auto* quiz = new kalkulin::words::TForm1;
+    quiz->show();
+    quiz->Tysice1->trigger();
+    quiz->Zawody2->trigger();
+    for (int i = 0; i < 10; ++i) {
+        quiz->Nastepny->click();
+        const bool right = i != 1 && i != 4 && i != 6;
+        quiz->ECyfra->selectAll();
+        quiz->ECyfra->insert(QString::number(quiz->quiz().target() + (right ? 0 : 1)));
+        quiz->Sprawdz->click();
+    }
+    save(quiz, QStringLiteral("kalkulin2-pisownia.png"));
+    quiz->hide();
 
     kalkulin::ui::helpTopic(101);
     save(kalkulin::ui::HelpViewer::instance(), QStringLiteral("kalkulin1-pomoc.png"));

@@ -8,6 +8,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/help.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -134,6 +135,7 @@ void TRzeczywiste::bindPercent(Launcher* launcher, ModuleWindow* module) {
 
 void TRzeczywiste::bindQuiz(QWidget* quiz) {
     quiz_ = quiz;
+    quiz->installEventFilter(this);
     PisBut->setEnabled(true);
     connect(PisBut, &QPushButton::clicked, this, &TRzeczywiste::PisButClick);
 }
@@ -150,6 +152,14 @@ void TRzeczywiste::showEvent(QShowEvent* event) {
 void TRzeczywiste::FormShow() {
     resetModules(moduleOf(BRozw), BRozw);
     for (const auto& [button, hint] : hints_) button->setToolTip(hint);
+}
+
+bool TRzeczywiste::eventFilter(QObject* watched, QEvent* event) {
+    // The quiz hidden by the program (closed), not by the desktop (minimised).
+    if (watched == quiz_ && event->type() == QEvent::Hide && !event->spontaneous() &&
+        !QCoreApplication::closingDown())
+        QuizClosed();
+    return HostWindow::eventFilter(watched, event);
 }
 
 void TRzeczywiste::keyPressEvent(QKeyEvent* event) {
@@ -171,6 +181,13 @@ void TRzeczywiste::PisButClick() {
     PisBut->setEnabled(false);
     PProcent->hide();
     if (quiz_) quiz_->show();
+}
+
+void TRzeczywiste::QuizClosed() {
+    show();
+    raise();
+    activateWindow();
+    PisBut->setEnabled(true);
 }
 
 void TRzeczywiste::Button1Click() {

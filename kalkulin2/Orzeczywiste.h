@@ -4,6 +4,7 @@
 // the "?" button for help.
 #include "common/ui/HostWindow.h"
 
+#include <QPointer>
 #include <array>
 #include <utility>
 #include <vector>
@@ -47,21 +48,25 @@ public:
     void bindModule(Launcher* launcher, kalkulin::ui::ModuleWindow* module);
     // Binds a percent launcher: it opens its window without becoming the current launcher.
     void bindPercent(Launcher* launcher, kalkulin::ui::ModuleWindow* module);
-    // The window "Pisownia" opens; the host is hidden while it is shown.
+    // The window "Pisownia" opens; the host is hidden while it is shown. However the
+    // quiz is closed — by its own "Wyjście" or by the window's close button — the
+    // host comes back where it was (its show step runs) with "Pisownia" enabled.
     void bindQuiz(QWidget* quiz);
 
 protected:
     void FormShow() override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BProcentClick();
     void PisButClick();
+    void QuizClosed();
     void Button1Click();
 
     std::vector<std::pair<Launcher*, QString>> hints_; // switched on at every showing
-    QWidget* quiz_ = nullptr;
+    QPointer<QWidget> quiz_;
     bool placed_ = false;
 };
 

@@ -2,10 +2,11 @@
 
 #include "Orzeczywiste.h"
 #include "fractions/ORozw.h"
-#include "fractions/OZamiana.h"
 #include "fractions/OSumaUZw.h"
+#include "fractions/OZamiana.h"
 #include "roots/OLiczbaPi.h"
 #include "roots/WylPierw.h"
+#include "words/OSlownyZap.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/application.h"
@@ -28,6 +29,8 @@ Windows startUp() {
     w.host->bindModule(w.host->BUZwykle, w.sumaUZw);
     w.liczbaPi = new kalkulin::roots::TLiczbaPi;
     w.host->bindModule(w.host->PiBut, w.liczbaPi);
+    w.form1 = new kalkulin::words::TForm1;
+    w.host->bindQuiz(w.form1);
 
     w.host->bindModule(w.host->BRozw, w.rozw);
     return w;

@@ -13,6 +13,9 @@ namespace kalkulin::roots {
 class TPierwiastki;
 class TLiczbaPi;
 } // namespace kalkulin::roots
+namespace kalkulin::words {
+class TForm1;
+}
 
 namespace kalkulin2 {
 
@@ -27,6 +30,7 @@ struct Windows {
     kalkulin::roots::TPierwiastki* pierwiastki = nullptr;
     kalkulin::fractions::TSumaUZw* sumaUZw = nullptr;
     kalkulin::roots::TLiczbaPi* liczbaPi = nullptr;
+    kalkulin::words::TForm1* form1 = nullptr;
 };
 
 // Needs the application object. The windows live until the program ends.

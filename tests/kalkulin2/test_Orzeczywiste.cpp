@@ -33,20 +33,10 @@ protected:
     void FormClose() override { ++closed; }
 };
 
-// The quiz brings the host back when it closes and enables "Pisownia".
+// A quiz that knows nothing of the host: the host itself comes back when it closes.
 class QuizStandIn : public QWidget {
 public:
-    explicit QuizStandIn(TRzeczywiste* host) : host_(host) { setObjectName(QStringLiteral("TForm1")); }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        QWidget::closeEvent(event);
-        host_->show();
-        host_->PisBut->setEnabled(true);
-    }
-
-private:
-    TRzeczywiste* host_;
+    QuizStandIn() { setObjectName(QStringLiteral("TForm1")); }
 };
 
 } // namespace
@@ -74,7 +64,7 @@ private slots:
         zamiana = new StandIn("TZamiana");
         suma = new StandIn("TSumaUZw");
         procenty = new StandIn("TProcenty");
-        quiz = new QuizStandIn(host);
+        quiz = new QuizStandIn;
         host->bindModule(host->BRozw, rozw);
         host->bindModule(host->BZamiana, zamiana);
         host->bindModule(host->BPierw, new StandIn("TPierwiastki"));
@@ -215,6 +205,7 @@ private slots:
         QCOMPARE(host->currentLauncher(), host->PisBut);
         quiz->close();
         QVERIFY(host->isVisible());
+        QVERIFY(host->PisBut->isEnabled());
         QCOMPARE(host->pos(), where); // back where it was, not centred again
         QVERIFY(columnEnabled());
         QVERIFY(!host->PProcent->isVisible());

@@ -3,6 +3,7 @@
 // running; only closing the main window may end it, and then it ends at once.
 #include "kalkulin2/Orzeczywiste.h"
 #include "kalkulin2/startup.h"
+#include "kalkulin2/words/OSlownyZap.h"
 #include "window_test.h"
 
 #include "common/ui/ColorButton.h"
@@ -11,8 +12,11 @@
 #include "common/ui/guard.h"
 #include "common/ui/help.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <vector>
@@ -54,6 +58,41 @@ private slots:
                 withModal(how, [] { ui::showErrorBox("'12a' is not a valid integer value"); });
             });
         }
+        // The quiz, left by "Wyjście" and by the window's close button, from training and
+        // from competition; each time the main window must be back, alone, with every
+        // launcher enabled.
+        QStringList quizProblems;
+        const auto bound =
+            [&w](QAbstractButton* launcher) { // the others stay greyed until their windows exist
+                return w.host->moduleOf(launcher) || launcher == w.host->BProcent ||
+                       launcher == w.host->PisBut;
+            };
+        const auto hostBack = [&w, &quizProblems, bound](const QString& after) {
+            if (w.form1->isVisible()) quizProblems << after + QStringLiteral(": quiz still shown");
+            if (!w.host->isVisible()) quizProblems << after + QStringLiteral(": main window hidden");
+            for (auto* launcher : w.host->launchers())
+                if (bound(launcher) && !launcher->isEnabled())
+                    quizProblems << after + QStringLiteral(": ") + launcher->objectName();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != w.host && top->isVisible())
+                    quizProblems << after + QStringLiteral(": ") + top->objectName();
+        };
+        const std::pair<QString, std::function<void()>> quizClosings[] = {
+            {QStringLiteral("Wyjście z Pisowni"), [&w] { w.form1->Wyjcie1->trigger(); }},
+            {QStringLiteral("krzyżyk Pisowni"), [&w] { w.form1->windowHandle()->close(); }},
+        };
+        for (bool competition : {false, true})
+            for (const auto& [what, closeQuiz] : quizClosings) {
+                add(QStringLiteral("Pisownia"), [&w] { w.host->PisBut->click(); });
+                if (competition) add(QStringLiteral("Zawody"), [&w] { w.form1->Zawody2->trigger(); });
+                add(QStringLiteral("Następny"), [&w] { w.form1->Nastepny->click(); });
+                add(QStringLiteral("odpowiedź"), [&w] {
+                    QTest::keyClicks(w.form1->ECyfra, QStringLiteral("123"));
+                    QTest::keyClick(w.form1->ECyfra, Qt::Key_Return);
+                });
+                add(what, closeQuiz);
+                add(QStringLiteral("po ") + what, [hostBack, what = what] { hostBack(what); });
+            }
         add(QStringLiteral("pomoc"), [&w] { w.host->Button1->click(); });
         add(QStringLiteral("Escape w pomocy"),
             [] { QTest::keyClick(ui::HelpViewer::instance(), Qt::Key_Escape); });
@@ -67,6 +106,7 @@ private slots:
         QCOMPARE(end.running, last); // the program ended at this step and no earlier
         QCOMPARE(end.stepsRun, steps.size());
         QCOMPARE(end.code, 0);
+        QVERIFY2(quizProblems.isEmpty(), qPrintable(quizProblems.join(QStringLiteral("; "))));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "kalkulin2/roots/OLiczbaPi.h"
 #include "kalkulin2/roots/WylPierw.h"
 #include "kalkulin2/startup.h"
+#include "kalkulin2/words/OSlownyZap.h"
 #include "window_test.h"
 
 #include "common/ui/ColorButton.h"
@@ -47,6 +48,9 @@ private slots:
         QCOMPARE(w.host->moduleOf(w.host->BUZwykle), w.sumaUZw);
         QCOMPARE(w.host->moduleOf(w.host->BPierw), w.pierwiastki);
         QCOMPARE(w.host->moduleOf(w.host->PiBut), w.liczbaPi);
+        QCOMPARE(w.form1->objectName(), QStringLiteral("TForm1"));
+        QVERIFY(!w.form1->isVisible());
+        QVERIFY(w.host->PisBut->isEnabled()); // bound to the quiz
         QCOMPARE(w.zamiana->objectName(), QStringLiteral("TZamiana"));
         QCOMPARE(w.sumaUZw->objectName(), QStringLiteral("TSumaUZw"));
         QCOMPARE(w.pierwiastki->objectName(), QStringLiteral("TPierwiastki"));

@@ -1,0 +1,146 @@
+#include "OSlownyZap.h"
+
+#include "common/ui/Gauge.h"
+#include "common/ui/controls.h"
+#include "common/ui/guard.h"
+#include "common/ui/help.h"
+#include "common/ui/qtext.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+
+namespace kalkulin::words {
+
+using namespace kalkulin::ui;
+
+TForm1::TForm1() {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Zapis słowny liczby naturalnej"));
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
+    buildControls();
+    buildMenu();
+
+    connect(Sprawdz, &QPushButton::clicked, this, &TForm1::SprawdzClick);
+    connect(Nastepny, &QPushButton::clicked, this, &TForm1::NastepnyClick);
+    connect(ECyfra, &QLineEdit::textEdited, this, &TForm1::ECyfraChange);
+    // Enter in the answer field presses "Sprawdź" while it is enabled.
+    connect(ECyfra, &QLineEdit::returnPressed, this, [this] {
+        if (Sprawdz->isEnabled()) Sprawdz->click();
+    });
+    ECyfra->installEventFilter(this);
+    showScreen({quiz_.view(), {}});
+}
+
+// --- events --------------------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent* event) {
+    // Centred on the screen the first time; afterwards where the pupil left it.
+    if (!placed_ && !event->spontaneous()) {
+        centreOnScreen(this);
+        placed_ = true;
+    }
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Only hidden: the quiz keeps its numbers for the next showing. The main window
+    // watches for it and comes back.
+    event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        helpPage(QStringLiteral("pisownia.html"));
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The answer field selects its whole text when it takes the keyboard from
+    // anywhere but a mouse click, so the first digit typed replaces the last answer.
+    if (watched == ECyfra && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        ECyfra->selectAll();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- handlers --------------------------------------------------------------------
+
+// Every step runs through the action guard: no exception ever leaves an event handler.
+template <class Step> void TForm1::act(Step step) {
+    guarded([this, &step] { showScreen(step()); });
+}
+
+void TForm1::FormShow() {
+    act([this] { return quiz_.show(); });
+    raise();
+    activateWindow();
+}
+
+void TForm1::LevelClick(int level) {
+    act([this, level] { return quiz_.chooseLevel(level); });
+}
+
+void TForm1::Zawody2Click() {
+    act([this] { return quiz_.toggleCompetition(); });
+}
+
+void TForm1::NastepnyClick() {
+    act([this] { return quiz_.next(); });
+}
+
+void TForm1::SprawdzClick() {
+    act([this] { return quiz_.check(); });
+}
+
+void TForm1::ECyfraChange(const QString& text) {
+    act([this, &text] { return quiz_.editAnswer(toStd(text)); });
+}
+
+void TForm1::Wyjcie1Click() {
+    close();
+}
+
+// --- the screen ------------------------------------------------------------------
+
+void TForm1::showScreen(const Screen& screen) {
+    const ViewState& v = screen.view;
+    Setki1->setChecked(v.level == 1);
+    Tysice1->setChecked(v.level == 2);
+    Miliony1->setChecked(v.level == 3);
+    Zawody2->setChecked(v.competition);
+    if (const QString words = toQt(v.words); esLOWNY->toPlainText() != words) {
+        esLOWNY->setPlainText(words);
+        if (!words.isEmpty()) fitWords();
+    }
+    if (const QString answer = toQt(v.answer); ECyfra->text() != answer) ECyfra->setText(answer);
+    Grat->setText(toQt(v.verdict));
+    NapisWyn->setText(toQt(v.grade));
+    Listwa->setProgress(v.questionsBar);
+    ListwaDb->setProgress(v.correctBar);
+    Listwa->setVisible(v.competition);
+    ListwaDb->setVisible(v.competition);
+    Sprawdz->setEnabled(v.checkEnabled);
+    Nastepny->setEnabled(v.nextEnabled);
+
+    switch (screen.requests.focus) {
+    case Focus::Next: Nastepny->setFocus(); break;
+    case Focus::Answer:
+        ECyfra->setFocus();
+        ECyfra->selectAll();
+        break;
+    case Focus::Stay: break;
+    }
+}
+
+} // namespace kalkulin::words

@@ -1,0 +1,85 @@
+#pragma once
+// The spelling quiz "Zapis słowny liczby naturalnej": a number in Polish words, the
+// pupil writes it in digits. It shows the quiz engine's screens and turns the menu,
+// the two buttons and the answer field into the engine's operations. A tool window
+// kept on top; while it is shown the main window is hidden, and closing it (by
+// "Wyjście" or by the window's close button) brings the main window back.
+#include "quiz.h"
+
+#include "common/logic/random.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+
+namespace kalkulin::ui {
+class ColorPanel;
+class Gauge;
+} // namespace kalkulin::ui
+
+namespace kalkulin::words {
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1();
+
+    Quiz& quiz() { return quiz_; }
+
+    ui::ColorPanel* wordsPanel;
+    QLabel* Label2;
+    QTextEdit* esLOWNY;
+    ui::ColorPanel* answerPanel;
+    QLabel* Label1;
+    QLineEdit* ECyfra;
+    QPushButton* Sprawdz;
+    QPushButton* Nastepny;
+    ui::ColorPanel* scorePanel;
+    ui::Gauge* Listwa;
+    ui::Gauge* ListwaDb;
+    QLabel* Grat;
+    QLabel* NapisWyn;
+
+    QMenu* Poziom1;
+    QAction* Setki1;
+    QAction* Tysice1;
+    QAction* Miliony1;
+    QMenu* Zawody1;
+    QAction* Zawody2;
+    QAction* Wyjcie1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    void LevelClick(int level);
+    void Zawody2Click();
+    void NastepnyClick();
+    void SprawdzClick();
+    void ECyfraChange(const QString& text);
+    void Wyjcie1Click();
+
+    void buildControls();
+    void buildMenu();
+    void applyFontsOnShow();
+    void fitWords();
+    // Runs one step of the quiz and shows the screen it returns.
+    template <class Step> void act(Step step);
+    void showScreen(const Screen& screen);
+
+    StandardRandom random_;
+    SystemClock clock_;
+    Quiz quiz_{random_, clock_};
+    bool placed_ = false;
+};
+
+} // namespace kalkulin::words
