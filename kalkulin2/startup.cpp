@@ -4,6 +4,10 @@
 #include "fractions/ORozw.h"
 #include "fractions/OZamiana.h"
 #include "fractions/OSumaUZw.h"
+#include "percent/OProcL1L2.h"
+#include "percent/OProcNaL.h"
+#include "percent/OProcSklad.h"
+#include "percent/OProcenty.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/application.h"
@@ -22,6 +26,14 @@ Windows startUp() {
     w.host->bindModule(w.host->BZamiana, w.zamiana);
     w.sumaUZw = new kalkulin::fractions::TSumaUZw;
     w.host->bindModule(w.host->BUZwykle, w.sumaUZw);
+    w.procenty = new kalkulin::percent::TProcenty;
+    w.host->bindPercent(w.host->Proc1But, w.procenty);
+    w.procSklad = new kalkulin::percent::TProcSklad;
+    w.host->bindPercent(w.host->Proc4But, w.procSklad);
+    w.procL1L2 = new kalkulin::percent::TProcL1L2;
+    w.host->bindPercent(w.host->Proc3But, w.procL1L2);
+    w.procNaL = new kalkulin::percent::TProcNaL;
+    w.host->bindPercent(w.host->Proc2But, w.procNaL);
 
     w.host->bindModule(w.host->BRozw, w.rozw);
     return w;

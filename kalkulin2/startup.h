@@ -9,6 +9,12 @@ class TRozw;
 class TZamiana;
 class TSumaUZw;
 }
+namespace kalkulin::percent {
+class TProcenty;
+class TProcSklad;
+class TProcL1L2;
+class TProcNaL;
+}
 
 namespace kalkulin2 {
 
@@ -21,6 +27,10 @@ struct Windows {
     kalkulin::ui::TStop* stop = nullptr;
     kalkulin::fractions::TZamiana* zamiana = nullptr;
     kalkulin::fractions::TSumaUZw* sumaUZw = nullptr;
+    kalkulin::percent::TProcenty* procenty = nullptr;
+    kalkulin::percent::TProcSklad* procSklad = nullptr;
+    kalkulin::percent::TProcL1L2* procL1L2 = nullptr;
+    kalkulin::percent::TProcNaL* procNaL = nullptr;
 };
 
 // Needs the application object. The windows live until the program ends.
