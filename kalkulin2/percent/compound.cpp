@@ -55,12 +55,14 @@ Real compoundPower(Real g, Real t) {
 
 std::string amountText(Real v) {
     if (!std::isfinite(v)) throw Failure(kInvalidOperation);
-    if (v < 0) return "-" + amountText(-v);
     if (v == 0) return "0,00";
+    // A negative value is the text of its magnitude with "-" in front.
+    const std::string sign = v < 0 ? "-" : "";
+    const std::string zero = sign + "0,00";
 
-    // v = 0.d1 d2 … d18 × 10^exponent, from its 18 significant digits "d.ddd…e±x".
+    // |v| = 0.d1 d2 … d18 × 10^exponent, from its 18 significant digits "d.ddd…e±x".
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", v);
+    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
     std::string digits;
     const char* p = buf;
     for (; *p != 'e'; ++p)
@@ -69,25 +71,25 @@ std::string amountText(Real v) {
 
     // Four significant digits at most, and no digit past the second decimal.
     const int keep = std::min(4, exponent + 2);
-    if (keep < 0) return "0,00";
+    if (keep < 0) return zero;
     std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
     if (digits[static_cast<std::size_t>(keep)] >= '5') { // half up, with the carry
         int i = keep - 1;
         while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
         if (i < 0) {
-            kept = "1";
+            kept.assign(1, '1');
             ++exponent;
         } else {
             ++kept[static_cast<std::size_t>(i)];
         }
     }
     while (!kept.empty() && kept.back() == '0') kept.pop_back();
-    if (kept.empty()) return "0,00";
+    if (kept.empty()) return zero;
 
     if (exponent > 4) {
-        std::string out(1, kept[0]);
+        std::string out = sign + kept[0];
         if (kept.size() > 1) out.append(",").append(kept, 1);
-        return out + "E" + std::to_string(exponent - 1);
+        return out.append("E").append(std::to_string(exponent - 1));
     }
     std::string whole = "0";
     std::string decimals;
@@ -100,7 +102,7 @@ std::string amountText(Real v) {
         decimals = std::string(static_cast<std::size_t>(-exponent), '0') + kept;
     }
     decimals.resize(2, '0');
-    return whole + "," + decimals;
+    return sign + whole + "," + decimals;
 }
 
 std::string compoundInterest(Real k, Real t, Real s) {
