@@ -120,7 +120,8 @@ void percentRatioProperties(Real a, Real b, const Shown& shown, const std::strin
     KALKULIN_CHECK(shown.failure.empty(), detail + " failed: " + shown.failure);
     const Real q = (a / b) * 100;
     const Real r = std::nearbyint(q * 10000) / 10000;
-    KALKULIN_CHECK(shown.text == floatToStr(a) + " stanowi " + floatToStr(r) + "% z " + floatToStr(b), detail);
+    KALKULIN_CHECK(shown.text == floatToStr(a) + " stanowi " + floatToStr(r) + "% z " + floatToStr(b),
+                   detail);
 }
 
 void compoundProperties(Real k, Real t, Real s, const Shown& shown, const std::string& detail) {
@@ -131,8 +132,8 @@ void compoundProperties(Real k, Real t, Real s, const Shown& shown, const std::s
     // from a negative g to a power the exponential form takes (not a whole number
     // of at most 2^31 − 1), which has no real logarithm to go by.
     const bool exponential = t != std::trunc(t) || std::fabs(t) > 2147483647;
-    const bool inside = !(g < 0 && exponential) && std::isfinite(plain) && std::fabs(plain) < 1e4900L && std::fabs(power) < 1e4900L &&
-                        (power == 0 || std::fabs(power) > 1e-4900L);
+    const bool inside = !(g < 0 && exponential) && std::isfinite(plain) && std::fabs(plain) < 1e4900L &&
+                        std::fabs(power) < 1e4900L && (power == 0 || std::fabs(power) > 1e-4900L);
     if (!shown.failure.empty()) {
         KALKULIN_CHECK(shown.failure == kDivisionByZero || shown.failure == kInvalidOperation ||
                            shown.failure == kOverflow,

@@ -1,5 +1,6 @@
 #pragma once
-// The window "Obliczanie jakim procentem liczby jest druga liczba": what percent a is of b, the two written as a fraction.
+// The window "Obliczanie jakim procentem liczby jest druga liczba": what percent a
+// is of b, the two numbers written one above the other like a fraction.
 #include "PercentWindow.h"
 
 namespace kalkulin::percent {

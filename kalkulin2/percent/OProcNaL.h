@@ -1,5 +1,6 @@
 #pragma once
-// The window "Obliczanie liczby na podstawie danego jej procentu": the number x whose p percent is w.
+// The window "Obliczanie liczby na podstawie danego jej procentu": the number x
+// whose p percent is w.
 #include "PercentWindow.h"
 
 namespace kalkulin::percent {

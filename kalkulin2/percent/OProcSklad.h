@@ -1,5 +1,6 @@
 #pragma once
-// The window "Obliczanie procentu składanego": the savings a deposit grows to in t periods at s percent a period.
+// The window "Obliczanie procentu składanego": the savings a deposit grows to in t
+// periods at s percent a period.
 #include "PercentWindow.h"
 
 namespace kalkulin::percent {

@@ -55,6 +55,7 @@ void whiteBold(QLabel* label, int pixelSize) {
 
 PercentWindow::PercentWindow(const PercentLayout& layout, const PercentCalculation& calculation)
     : ModuleWindow(QLatin1String(layout.className), kalkulin2::kLook), calculation_(calculation) {
+    Q_ASSERT(layout.fields.size() == calculation.fields);
     ArtLabel1 = titleLine(this, "ArtLabel1", layout.title, layout.title2 ? 6 : 12);
     ArtLabel2 = layout.title2 ? titleLine(this, "ArtLabel2", layout.title2, 25) : nullptr;
     setAccessibleName(layout.title2 ? QString::fromUtf8(layout.title) + QLatin1Char(' ') +
@@ -63,8 +64,8 @@ PercentWindow::PercentWindow(const PercentLayout& layout, const PercentCalculati
 
     Panel1 = panel(this, "Panel1", layout.input);
     for (const PercentField& f : layout.fields) {
-        QLineEdit* field = makeTextField(Panel1, f.name, QString::fromUtf8(f.spoken), QString::fromUtf8(f.hint),
-                                         f.where, f.maxLength, decimalKeyFilter);
+        QLineEdit* field = makeTextField(Panel1, f.name, QString::fromUtf8(f.spoken),
+                                         QString::fromUtf8(f.hint), f.where, f.maxLength, decimalKeyFilter);
         field->setAlignment(Qt::AlignRight);
         fields_.push_back(field);
     }
@@ -88,7 +89,7 @@ PercentWindow::PercentWindow(const PercentLayout& layout, const PercentCalculati
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Znajdź wartość"), {24, 178, 233, 20});
     onClick(Badaj, [this] { BadajClick(); });
     setActionButton(Badaj);
-    setHelpPage(QString::fromUtf8(layout.helpPage));
+    setHelpPage(QStringLiteral("procenty.html"));
 
     Czystka = addCzystka(&PercentWindow::CzystkaClick);
     for (std::size_t i = 1; i < fields_.size(); ++i) setTabOrder(fields_[i - 1], fields_[i]);
@@ -103,7 +104,8 @@ void PercentWindow::FormShow() {
 void PercentWindow::BadajClick() {
     std::vector<std::string> texts;
     for (const QLineEdit* field : fields_) texts.push_back(toStd(field->text()));
-    showOutcome(percentAction(calculation_, texts), [this](const std::string& text) { result_->setText(toQt(text)); });
+    showOutcome(percentAction(calculation_, texts),
+                [this](const std::string& text) { result_->setText(toQt(text)); });
 }
 
 void PercentWindow::CzystkaClick() {

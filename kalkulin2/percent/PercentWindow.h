@@ -8,7 +8,8 @@
 // the first that is not a decimal number) and writes the calculation's text into
 // the result label; an arithmetic failure shows the error box instead. Either way
 // the label keeps its text. Shown: cleared, the focus in the first field. Closed:
-// nothing (the fields and the result stay until the next showing).
+// nothing (the fields and the result stay until the next showing). F1 opens the
+// help page on percents.
 #include "common/ui/ModuleWindow.h"
 
 #include <QRect>
@@ -47,16 +48,15 @@ struct PercentLabel {
 
 struct PercentLayout {
     const char* className;
-    const char* title;  // the title's first line
-    const char* title2; // its second line, or nullptr
-    QRect input;        // Panel1 in the window
+    const char* title;                // the title's first line
+    const char* title2;               // its second line, or nullptr
+    QRect input;                      // Panel1 in the window
     std::vector<PercentField> fields; // in the order they are read
     std::vector<PercentLabel> labels;
     QRect output;              // Panel2 in the window
     const char* resultName;    // objectName of the result label: "Wyn"
     const char* resultMeaning; // heard before the result
     QRect result;              // in Panel2
-    const char* helpPage;
 };
 
 class PercentWindow : public ui::ModuleWindow {

@@ -26,7 +26,8 @@ Real roundToDecimals(Real v, int k) {
     return checkedDiv(static_cast<Real>(roundToInt64(checkedMul(v, scale))), scale);
 }
 
-Outcome<std::string> percentAction(const PercentCalculation& calculation, const std::vector<std::string>& texts) {
+Outcome<std::string> percentAction(const PercentCalculation& calculation,
+                                   const std::vector<std::string>& texts) {
     const std::optional<std::vector<Real>> values = readFields(texts);
     if (!values) return Notice{kPercentNotice};
     return calculation.result(*values);
@@ -48,8 +49,8 @@ std::string percentRatio(Real a, Real b) {
 }
 
 const PercentCalculation kPercentOf{2, [](std::span<const Real> v) { return percentOf(v[0], v[1]); }};
-const PercentCalculation kNumberFromPercent{2,
-                                            [](std::span<const Real> v) { return numberFromPercent(v[0], v[1]); }};
+const PercentCalculation kNumberFromPercent{
+    2, [](std::span<const Real> v) { return numberFromPercent(v[0], v[1]); }};
 const PercentCalculation kPercentRatio{2, [](std::span<const Real> v) { return percentRatio(v[0], v[1]); }};
 
 } // namespace kalkulin::percent

@@ -44,7 +44,8 @@ struct PercentCalculation {
 // A window's action on the texts of its fields (as many as the calculation reads):
 // the notice when a field is not a decimal number, otherwise the calculation's
 // result text (or its Failure).
-Outcome<std::string> percentAction(const PercentCalculation& calculation, const std::vector<std::string>& texts);
+Outcome<std::string> percentAction(const PercentCalculation& calculation,
+                                   const std::vector<std::string>& texts);
 
 // p percent of x: y = (p / 100) · x, no rounding. "12,5% z 80 = 10".
 std::string percentOf(Real p, Real x);
@@ -55,8 +56,8 @@ std::string percentRatio(Real a, Real b);
 
 // The calculations of the windows TProcenty, TProcNaL and TProcL1L2; the
 // compound interest of TProcSklad is in compound.h.
-extern const PercentCalculation kPercentOf;        // p, x
+extern const PercentCalculation kPercentOf;         // p, x
 extern const PercentCalculation kNumberFromPercent; // p, w
-extern const PercentCalculation kPercentRatio;     // a, b
+extern const PercentCalculation kPercentRatio;      // a, b
 
 } // namespace kalkulin::percent

@@ -59,10 +59,10 @@ private slots:
         QCOMPARE(w.procL1L2->objectName(), QStringLiteral("TProcL1L2"));
         QCOMPARE(w.procSklad->objectName(), QStringLiteral("TProcSklad"));
         for (auto* launcher : w.host->percentLaunchers()) QVERIFY(launcher->isEnabled());
-        for (auto* module : {static_cast<ui::ModuleWindow*>(w.zamiana), static_cast<ui::ModuleWindow*>(w.sumaUZw),
-                             static_cast<ui::ModuleWindow*>(w.procenty), static_cast<ui::ModuleWindow*>(w.procNaL),
-                             static_cast<ui::ModuleWindow*>(w.procL1L2),
-                             static_cast<ui::ModuleWindow*>(w.procSklad)}) {
+        for (auto* module :
+             {static_cast<ui::ModuleWindow*>(w.zamiana), static_cast<ui::ModuleWindow*>(w.sumaUZw),
+              static_cast<ui::ModuleWindow*>(w.procenty), static_cast<ui::ModuleWindow*>(w.procNaL),
+              static_cast<ui::ModuleWindow*>(w.procL1L2), static_cast<ui::ModuleWindow*>(w.procSklad)}) {
             QCOMPARE(module->size(), QSize(282, 206));
             QCOMPARE(module->palette().color(QPalette::Window), QColor(80, 146, 88));
         }

@@ -47,19 +47,17 @@ struct Row {
 } // namespace
 
 TEST(CompoundInterest, TheWorkedTable) {
-    const Row rows[] = {
-        {"1000", "2", "5", "X=1103,00"}, // 1102,5 rounded half up to four significant digits
-        {"100", "2", "5", "X=110,30"},
-        {"100", "1", "10", "X=110,00"},
-        {"1000", "10", "10", "X=2594,00"},
-        {"50", "1", "3", "X=51,50"},
-        {"1", "0,5", "5", "X=1,02"}, // a fractional number of periods: the exponential form
-        {"10000", "1", "5", "X=1,05E4"},
-        {"999999", "0", "0", "X=1E6"},
-        {"0", "5", "5", "X=0,00"},
-        {"1000", "0", "7", "X=1000,00"},
-    };
-    for (const auto& [k, t, s, expected] : rows) EXPECT_EQ(shown(k, t, s), expected) << k << " " << t << " " << s;
+    const Row rows[] =
+        {
+            {"1000", "2", "5", "X=1103,00"}, // 1102,5 rounded half up to four significant digits
+            {"100", "2", "5", "X=110,30"},     {"100", "1", "10", "X=110,00"},
+            {"1000", "10", "10", "X=2594,00"}, {"50", "1", "3", "X=51,50"},
+            {"1", "0,5", "5", "X=1,02"}, // a fractional number of periods: the exponential form
+            {"10000", "1", "5", "X=1,05E4"},   {"999999", "0", "0", "X=1E6"},
+            {"0", "5", "5", "X=0,00"},         {"1000", "0", "7", "X=1000,00"},
+        };
+    for (const auto& [k, t, s, expected] : rows)
+        EXPECT_EQ(shown(k, t, s), expected) << k << " " << t << " " << s;
 }
 
 TEST(CompoundInterest, EdgeCases) {
@@ -77,7 +75,8 @@ TEST(CompoundInterest, EdgeCases) {
         {"1", "1", "", "notice: Podaj poprawnie dane!"},
         {"1", "1,2,", "1", "notice: Podaj poprawnie dane!"},
     };
-    for (const auto& [k, t, s, expected] : rows) EXPECT_EQ(shown(k, t, s), expected) << k << " " << t << " " << s;
+    for (const auto& [k, t, s, expected] : rows)
+        EXPECT_EQ(shown(k, t, s), expected) << k << " " << t << " " << s;
 }
 
 // Mended: a negative whole number of periods (pasted) powers by its magnitude and divides.
@@ -127,7 +126,7 @@ TEST(CompoundInterest, PastedRatesAndPeriodsEndInTheirErrorBoxes) {
         {"100", "-1", "-100", "error box: Floating point division by zero"},   // 0 to the power −1
         {"100", "-0,5", "-100", "error box: Floating point division by zero"}, // ln 0
         {"100", "0,5", "-200", "error box: Invalid floating point operation"}, // ln of −1
-        {"100", "3", "-200", "X=-100,00"},                                     // (−1)³: a whole power is fine
+        {"100", "3", "-200", "X=-100,00"}, // (−1)³: a whole power is fine
         {"100", "5", "-100", "X=0,00"},
         {"-100", "1", "10", "X=-110,00"},
         {"100", "1e10", "5", "error box: Floating point overflow"},
@@ -141,7 +140,8 @@ TEST(CompoundInterest, PastedRatesAndPeriodsEndInTheirErrorBoxes) {
         {"1E4000", "1", "1E4000", "error box: Floating point overflow"},
         {"1E4000", "1E4000", "1", "error box: Floating point overflow"},
     };
-    for (const auto& [k, t, s, expected] : rows) EXPECT_EQ(shown(k, t, s), expected) << k << " " << t << " " << s;
+    for (const auto& [k, t, s, expected] : rows)
+        EXPECT_EQ(shown(k, t, s), expected) << k << " " << t << " " << s;
     EXPECT_EQ(failureOf(0, -1), kDivisionByZero);
     EXPECT_EQ(failureOf(-2, 0.5L), kInvalidOperation);
     EXPECT_EQ(failureOf(1e-3000L, -2), kOverflow);

@@ -158,7 +158,8 @@ TEST(PercentOfAnother, WorkedExamplesAndEdgeCases) {
         {"", "5", kNotice.c_str()},
         {"5", "x", kNotice.c_str()},
     };
-    for (const auto& [a, b, expected] : rows) EXPECT_EQ(shown(kPercentRatio, {a, b}), expected) << a << " " << b;
+    for (const auto& [a, b, expected] : rows)
+        EXPECT_EQ(shown(kPercentRatio, {a, b}), expected) << a << " " << b;
 }
 
 TEST(PercentCalculations, ReadAsManyFieldsAsTheirWindowsHave) {

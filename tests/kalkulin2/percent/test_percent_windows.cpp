@@ -96,7 +96,8 @@ private slots:
             QCOMPARE(w.host->currentModule(), window);
             QVERIFY(!w.host->PProcent->isVisible());
             QVERIFY(!w.zamiana->isVisible());
-            for (QAbstractButton* columnLauncher : std::as_const(enabledAtStart)) QVERIFY(columnLauncher->isEnabled());
+            for (QAbstractButton* columnLauncher : std::as_const(enabledAtStart))
+                QVERIFY(columnLauncher->isEnabled());
             for (auto* percentLauncher : w.host->percentLaunchers()) QVERIFY(percentLauncher->isEnabled());
             QCOMPARE(w.host->currentLauncher(), w.host->BZamiana);
             for (QLineEdit* field : window->fields()) QCOMPARE(field->text(), QString());
@@ -236,7 +237,8 @@ private slots:
         QTest::newRow("1,02 half a period") << "TProcSklad" << QStringList{"1", "0.5", "5"} << "X=1,02";
         QTest::newRow("1,05E4") << "TProcSklad" << QStringList{"10000", "1", "5"} << "X=1,05E4";
         QTest::newRow("1E6") << "TProcSklad" << QStringList{"999999", "0", "0"} << "X=1E6";
-        QTest::newRow("no false overflow") << "TProcSklad" << QStringList{"1", "2048", "9999"} << "X=5,782E4104";
+        QTest::newRow("no false overflow")
+            << "TProcSklad" << QStringList{"1", "2048", "9999"} << "X=5,782E4104";
     }
     void workedExamples() {
         QFETCH(QString, window);
@@ -293,12 +295,14 @@ private slots:
         QFETCH(bool, pasted);
         PercentWindow* percentWindow = opened(window);
         percentWindow->result()->setText(QStringLiteral("before"));
-        const QString seen = noticeOf(w.host, [&] { pasted ? paste(percentWindow, texts) : compute(percentWindow, texts); });
+        const QString seen =
+            noticeOf(w.host, [&] { pasted ? paste(percentWindow, texts) : compute(percentWindow, texts); });
         QCOMPARE(seen, kNotice);
         QCOMPARE(percentWindow->result()->text(), QStringLiteral("before")); // the label keeps its text
         QCOMPARE(w.host->statusText(), QString());                           // "Ok" empties the panel
-        for (std::size_t i = 0; i < percentWindow->fields().size(); ++i) // the texts stay for mending
-            QCOMPARE(percentWindow->fields()[i]->text().isEmpty(), texts.value(static_cast<qsizetype>(i)).isEmpty());
+        for (std::size_t i = 0; i < percentWindow->fields().size(); ++i)     // the texts stay for mending
+            QCOMPARE(percentWindow->fields()[i]->text().isEmpty(),
+                     texts.value(static_cast<qsizetype>(i)).isEmpty());
     }
 
     void arithmeticFailuresShowTheErrorBox_data() {
@@ -316,18 +320,18 @@ private slots:
                                 << "Floating point division by zero.";
         QTest::newRow("0 of 0") << "TProcL1L2" << QStringList{"0", "0"} << false
                                 << "Invalid floating point operation.";
-        QTest::newRow("past 2^63 ten-thousandths")
-            << "TProcL1L2" << QStringList{"99999999", "0,000001"} << false << "Invalid floating point operation.";
-        QTest::newRow("9999 periods at 9999%") << "TProcSklad" << QStringList{"1", "9999", "9999"} << false
-                                               << "Floating point overflow.";
+        QTest::newRow("past 2^63 ten-thousandths") << "TProcL1L2" << QStringList{"99999999", "0,000001"}
+                                                   << false << "Invalid floating point operation.";
+        QTest::newRow("9999 periods at 9999%")
+            << "TProcSklad" << QStringList{"1", "9999", "9999"} << false << "Floating point overflow.";
         QTest::newRow("the first overflowing period")
             << "TProcSklad" << QStringList{"1", "2461", "9999"} << false << "Floating point overflow.";
-        QTest::newRow("pasted exponents") << "TProcenty" << QStringList{"1E4000", "1E4000"} << true
-                                          << "Floating point overflow.";
+        QTest::newRow("pasted exponents")
+            << "TProcenty" << QStringList{"1E4000", "1E4000"} << true << "Floating point overflow.";
         QTest::newRow("pasted rate -100%, -1 period")
             << "TProcSklad" << QStringList{"100", "-1", "-100"} << true << "Floating point division by zero.";
-        QTest::newRow("pasted rate -200%, half a period")
-            << "TProcSklad" << QStringList{"100", "0,5", "-200"} << true << "Invalid floating point operation.";
+        QTest::newRow("pasted rate -200%, half a period") << "TProcSklad" << QStringList{"100", "0,5", "-200"}
+                                                          << true << "Invalid floating point operation.";
     }
     void arithmeticFailuresShowTheErrorBox() {
         QFETCH(QString, window);
