@@ -7,6 +7,10 @@
 #include "roots/OLiczbaPi.h"
 #include "roots/WylPierw.h"
 #include "words/OSlownyZap.h"
+#include "percent/OProcL1L2.h"
+#include "percent/OProcNaL.h"
+#include "percent/OProcSklad.h"
+#include "percent/OProcenty.h"
 
 #include "common/ui/StopP.h"
 #include "common/ui/application.h"
@@ -29,6 +33,14 @@ Windows startUp() {
     w.host->bindModule(w.host->BUZwykle, w.sumaUZw);
     w.liczbaPi = new kalkulin::roots::TLiczbaPi;
     w.host->bindModule(w.host->PiBut, w.liczbaPi);
+    w.procenty = new kalkulin::percent::TProcenty;
+    w.host->bindPercent(w.host->Proc1But, w.procenty);
+    w.procSklad = new kalkulin::percent::TProcSklad;
+    w.host->bindPercent(w.host->Proc4But, w.procSklad);
+    w.procL1L2 = new kalkulin::percent::TProcL1L2;
+    w.host->bindPercent(w.host->Proc3But, w.procL1L2);
+    w.procNaL = new kalkulin::percent::TProcNaL;
+    w.host->bindPercent(w.host->Proc2But, w.procNaL);
     w.form1 = new kalkulin::words::TForm1;
     w.host->bindQuiz(w.form1);
 

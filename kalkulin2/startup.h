@@ -16,6 +16,12 @@ class TLiczbaPi;
 namespace kalkulin::words {
 class TForm1;
 }
+namespace kalkulin::percent {
+class TProcenty;
+class TProcSklad;
+class TProcL1L2;
+class TProcNaL;
+}
 
 namespace kalkulin2 {
 
@@ -30,6 +36,10 @@ struct Windows {
     kalkulin::roots::TPierwiastki* pierwiastki = nullptr;
     kalkulin::fractions::TSumaUZw* sumaUZw = nullptr;
     kalkulin::roots::TLiczbaPi* liczbaPi = nullptr;
+    kalkulin::percent::TProcenty* procenty = nullptr;
+    kalkulin::percent::TProcSklad* procSklad = nullptr;
+    kalkulin::percent::TProcL1L2* procL1L2 = nullptr;
+    kalkulin::percent::TProcNaL* procNaL = nullptr;
     kalkulin::words::TForm1* form1 = nullptr;
 };
 

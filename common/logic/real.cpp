@@ -34,6 +34,16 @@ Real checkedDiv(Real a, Real b) {
     return checkedResult(a / b);
 }
 
+Real checkedLn(Real v) {
+    if (v == 0) throw Failure(kDivisionByZero);
+    if (v < 0 || std::isnan(v)) throw Failure(kInvalidOperation);
+    return checkedResult(std::log(v));
+}
+
+Real checkedExp(Real v) {
+    return checkedResult(std::exp(v));
+}
+
 Real roundHalfEven(Real v) {
     if (!std::isfinite(v)) throw Failure(kInvalidOperation);
     // Round to nearest, ties to even, whatever mode the program's environment set.

@@ -15,6 +15,12 @@ Real checkedSub(Real a, Real b);
 Real checkedMul(Real a, Real b);
 // A non-zero value over zero fails with "division by zero", 0/0 with "invalid operation".
 Real checkedDiv(Real a, Real b);
+// The natural logarithm: of zero it fails with "division by zero", of a negative
+// value with "invalid operation".
+Real checkedLn(Real v);
+// e to the power v; a result beyond the real type fails with "overflow" (a result
+// too small for it is 0).
+Real checkedExp(Real v);
 
 // Nearest whole number, a half to the even neighbour (0.5 → 0, 1.5 → 2, -2.5 → -2).
 Real roundHalfEven(Real v);

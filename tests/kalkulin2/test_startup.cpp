@@ -6,6 +6,10 @@
 #include "kalkulin2/fractions/OZamiana.h"
 #include "kalkulin2/roots/OLiczbaPi.h"
 #include "kalkulin2/roots/WylPierw.h"
+#include "kalkulin2/percent/OProcL1L2.h"
+#include "kalkulin2/percent/OProcNaL.h"
+#include "kalkulin2/percent/OProcSklad.h"
+#include "kalkulin2/percent/OProcenty.h"
 #include "kalkulin2/startup.h"
 #include "kalkulin2/words/OSlownyZap.h"
 #include "window_test.h"
@@ -55,9 +59,21 @@ private slots:
         QCOMPARE(w.sumaUZw->objectName(), QStringLiteral("TSumaUZw"));
         QCOMPARE(w.pierwiastki->objectName(), QStringLiteral("TPierwiastki"));
         QCOMPARE(w.liczbaPi->objectName(), QStringLiteral("TLiczbaPi"));
+        // The percent panel's launchers, one window each.
+        QCOMPARE(w.host->moduleOf(w.host->Proc1But), w.procenty);
+        QCOMPARE(w.host->moduleOf(w.host->Proc2But), w.procNaL);
+        QCOMPARE(w.host->moduleOf(w.host->Proc3But), w.procL1L2);
+        QCOMPARE(w.host->moduleOf(w.host->Proc4But), w.procSklad);
+        QCOMPARE(w.procenty->objectName(), QStringLiteral("TProcenty"));
+        QCOMPARE(w.procNaL->objectName(), QStringLiteral("TProcNaL"));
+        QCOMPARE(w.procL1L2->objectName(), QStringLiteral("TProcL1L2"));
+        QCOMPARE(w.procSklad->objectName(), QStringLiteral("TProcSklad"));
+        for (auto* launcher : w.host->percentLaunchers()) QVERIFY(launcher->isEnabled());
         for (auto* module :
              {static_cast<ui::ModuleWindow*>(w.zamiana), static_cast<ui::ModuleWindow*>(w.sumaUZw),
-              static_cast<ui::ModuleWindow*>(w.pierwiastki), static_cast<ui::ModuleWindow*>(w.liczbaPi)}) {
+              static_cast<ui::ModuleWindow*>(w.pierwiastki), static_cast<ui::ModuleWindow*>(w.liczbaPi),
+              static_cast<ui::ModuleWindow*>(w.procenty), static_cast<ui::ModuleWindow*>(w.procNaL),
+              static_cast<ui::ModuleWindow*>(w.procL1L2), static_cast<ui::ModuleWindow*>(w.procSklad)}) {
             QCOMPARE(module->size(), QSize(282, 206));
             QCOMPARE(module->palette().color(QPalette::Window), QColor(80, 146, 88));
         }

@@ -38,3 +38,15 @@ TEST(CheckedReals, FailuresCarryTheirMessages) {
     EXPECT_EQ(roundToInt64(-9223372036854775808.0L), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(checkedDiv(1, 4), 0.25L);
 }
+
+TEST(CheckedReals, LogarithmAndExponential) {
+    EXPECT_EQ(failureOf([] { checkedLn(0); }), "Floating point division by zero");
+    EXPECT_EQ(failureOf([] { checkedLn(-0.0L); }), "Floating point division by zero");
+    EXPECT_EQ(failureOf([] { checkedLn(-1); }), "Invalid floating point operation");
+    EXPECT_EQ(failureOf([] { checkedExp(11357); }), "Floating point overflow");
+    EXPECT_EQ(checkedLn(1), 0.0L);
+    EXPECT_EQ(checkedExp(0), 1.0L);
+    EXPECT_EQ(checkedExp(-12000), 0.0L); // too small for the type: zero, no failure
+    EXPECT_NEAR(static_cast<double>(checkedExp(checkedLn(2))), 2.0, 1e-15);
+    EXPECT_GT(checkedExp(11356), 1e4931L);
+}
