@@ -49,6 +49,7 @@ public:
     void bindPercent(Launcher* launcher, kalkulin::ui::ModuleWindow* module);
     // The window "Pisownia" opens; the host is hidden while it is shown.
     void bindQuiz(QWidget* quiz);
+    QWidget* quiz() const { return quiz_; } // nullptr until bound
 
 protected:
     void FormShow() override;

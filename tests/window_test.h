@@ -167,16 +167,21 @@ struct LoopEnd {
 };
 
 // Runs the application's own event loop (exec) and takes the steps one by one,
-// 40 ms apart. A program that never ends is ended after a minute with code 3.
-inline LoopEnd runSteps(const std::vector<Step>& steps) {
+// `intervalMs` apart. The next step waits while a modal window is up (until it is
+// answered) and while a step still runs (one that waits in a loop of its own). A
+// program that never ends is ended after a minute with code 3.
+inline LoopEnd runSteps(const std::vector<Step>& steps, int intervalMs = 40) {
     LoopEnd end;
     QTimer driver;
-    driver.setInterval(40);
+    driver.setInterval(intervalMs);
+    bool stepping = false;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (end.stepsRun == steps.size()) return;
+        if (stepping || end.stepsRun == steps.size() || QApplication::activeModalWidget()) return;
         const Step& step = steps[end.stepsRun++];
         end.running = step.what;
+        stepping = true;
         step.act();
+        stepping = false;
     });
     QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(3); });
     driver.start();
