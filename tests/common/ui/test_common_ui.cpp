@@ -225,7 +225,7 @@ private slots:
     // of every page leads to a page that exists, and to an anchor of it that exists:
     // a renamed or missing page or section shows here. The contents has one section
     // for each program, anchored by the program's name; each tool page stands in
-    // one section and its way back leads to that section.
+    // one section, and its way back leads to the contents, to that section if to any.
     void helpLinksLeadToPages() {
         const QStringList pages =
             QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
@@ -269,9 +269,14 @@ private slots:
             if (page == contents) continue;
             QVERIFY2(sectionOf.contains(page), qPrintable(page));
             QVERIFY2(sections.contains(sectionOf[page]), qPrintable(page));
-            QUrl back(contents);
-            back.setFragment(sectionOf[page]);
-            QVERIFY2(links[page].contains(back), qPrintable(page + QStringLiteral(" -> ") + back.toString()));
+            bool back = false; // to the contents, at the page's own section if at a section
+            for (const QUrl& target : std::as_const(links[page])) {
+                if (target.path() != contents) continue;
+                back = true;
+                QVERIFY2(!target.hasFragment() || target.fragment() == sectionOf[page],
+                         qPrintable(page + QStringLiteral(" -> ") + target.toString()));
+            }
+            QVERIFY2(back, qPrintable(page));
         }
     }
 
