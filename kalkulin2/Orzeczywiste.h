@@ -52,6 +52,7 @@ public:
     // quiz is closed — by its own "Wyjście" or by the window's close button — the
     // host comes back where it was (its show step runs) with "Pisownia" enabled.
     void bindQuiz(QWidget* quiz);
+    QWidget* quiz() const { return quiz_; } // nullptr until bound
 
 protected:
     void FormShow() override;

@@ -19,7 +19,8 @@ namespace kalkulin2 {
 
 Windows startUp() {
     kalkulin::ui::startApplication({QStringLiteral("Kalkulin 2"), QStringLiteral("kalkulin2"),
-                                    QStringLiteral("pl.kalkulin.Kalkulin2"), QStringLiteral("Kalkulin")});
+                                    QStringLiteral("pl.kalkulin.Kalkulin2"), QStringLiteral("Kalkulin"),
+                                    QStringLiteral(":/pictures/icon2.svg")});
 
     Windows w;
     w.host = new TRzeczywiste;

@@ -7,13 +7,17 @@
 #include "common/ui/ColorButton.h"
 #include "common/ui/HostWindow.h"
 #include "common/ui/StopP.h"
+#include "common/ui/help.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -47,6 +51,29 @@ inline QString spokenName(QObject* widget) {
 inline QVariant spokenValue(QObject* widget) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     return iface && iface->valueInterface() ? iface->valueInterface()->currentValue() : QVariant();
+}
+
+// Whether the help viewer shows the contents page at its section `anchor`: that
+// page and anchor asked for, and the section's heading on view at the top of the
+// viewer (or as high as the end of the page lets it stand).
+[[nodiscard]] inline bool helpShowsSection(const QString& anchor) {
+    ui::HelpViewer* viewer = ui::HelpViewer::instance();
+    if (!viewer || !QTest::qWaitFor([viewer] { return viewer->isVisible(); })) return false;
+    if (viewer->source().fileName() != QLatin1String("index.html") || viewer->source().fragment() != anchor)
+        return false;
+    QTextBlock heading;
+    for (QTextBlock block = viewer->document()->begin(); block.isValid() && !heading.isValid();
+         block = block.next())
+        for (auto part = block.begin(); !part.atEnd(); ++part)
+            if (part.fragment().charFormat().anchorNames().contains(anchor)) heading = block;
+    if (!heading.isValid()) return false;
+    return QTest::qWaitFor([viewer, heading] {
+        const QRectF at = viewer->document()->documentLayout()->blockBoundingRect(heading);
+        const QScrollBar* bar = viewer->verticalScrollBar();
+        const double top = at.top() - bar->value();
+        const bool onView = top >= 0 && top + at.height() <= viewer->viewport()->height();
+        return onView && (top <= at.height() || bar->value() == bar->maximum());
+    });
 }
 
 inline void whenModal(std::function<void(QWidget*)> answer) {
@@ -140,16 +167,21 @@ struct LoopEnd {
 };
 
 // Runs the application's own event loop (exec) and takes the steps one by one,
-// 40 ms apart. A program that never ends is ended after a minute with code 3.
-inline LoopEnd runSteps(const std::vector<Step>& steps) {
+// `intervalMs` apart. The next step waits while a modal window is up (until it is
+// answered) and while a step still runs (one that waits in a loop of its own). A
+// program that never ends is ended after a minute with code 3.
+inline LoopEnd runSteps(const std::vector<Step>& steps, int intervalMs = 40) {
     LoopEnd end;
     QTimer driver;
-    driver.setInterval(40);
+    driver.setInterval(intervalMs);
+    bool stepping = false;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (end.stepsRun == steps.size()) return;
+        if (stepping || end.stepsRun == steps.size() || QApplication::activeModalWidget()) return;
         const Step& step = steps[end.stepsRun++];
         end.running = step.what;
+        stepping = true;
         step.act();
+        stepping = false;
     });
     QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(3); });
     driver.start();

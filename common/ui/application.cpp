@@ -15,9 +15,10 @@ void startApplication(const ApplicationInfo& info) {
     theTitle = info.title;
     QApplication::setApplicationName(info.name);
     QGuiApplication::setDesktopFileName(info.desktopFile);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    QApplication::setWindowIcon(QIcon(info.icon));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     setHelpFile(info.helpFile);
+    setHelpSection(info.name);
 }
 
 QString applicationTitle() {

@@ -1,15 +1,17 @@
 #pragma once
 // What each program sets before it makes its first window: its title, its name,
-// its icon and its help file; and that only its main window's closing ends the run.
+// its icon, its help file and its section of the help contents; and that only its
+// main window's closing ends the run.
 #include <QString>
 
 namespace kalkulin::ui {
 
 struct ApplicationInfo {
     QString title;       // "Kalkulin 1": the main window's caption and the error box's title
-    QString name;        // "kalkulin1"
+    QString name;        // "kalkulin1"; also the anchor of its section of the help contents
     QString desktopFile; // "pl.kalkulin.Kalkulin1"
     QString helpFile;    // "Kalkulin"
+    QString icon = QStringLiteral(":/pictures/icon.svg"); // the windows' icon, as installed for the desktop
 };
 
 // The title is kept here rather than as Qt's display name, which the window

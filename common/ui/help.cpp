@@ -10,6 +10,7 @@ namespace kalkulin::ui {
 
 namespace {
 QString theHelpFile = QStringLiteral("Kalkulin");
+QString theSection;
 QPointer<HelpViewer> theViewer;
 
 HelpViewer* viewer() {
@@ -27,6 +28,17 @@ QString helpFile() {
     return theHelpFile;
 }
 
+void setHelpSection(const QString& anchor) {
+    theSection = anchor;
+}
+QString helpSection() {
+    return theSection;
+}
+
+QString helpContentsPage() {
+    return theSection.isEmpty() ? kContents : kContents + QLatin1Char('#') + theSection;
+}
+
 QString helpPageOfTopic(int topic) {
     switch (topic) {
     case 101: return QStringLiteral("rozklad.html");
@@ -35,7 +47,7 @@ QString helpPageOfTopic(int topic) {
 }
 
 void helpContents() {
-    viewer()->showPage(kContents);
+    viewer()->showPage(helpContentsPage());
 }
 void helpTopic(int topic) {
     viewer()->showPage(helpPageOfTopic(topic));

@@ -1,16 +1,42 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks that the programs, their
-# desktop entries, icons and AppStream metadata are there and valid.
+# Installs the build into a temporary prefix, lists what was installed, and checks
+# that both programs, their desktop entries, icons and AppStream metadata are there
+# and valid, and that each entry starts its own program with its own icon; then
+# that the Debian package holds the same files under /usr.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+package=$(mktemp -d)
+trap 'rm -rf "$prefix" "$package"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-(cd "$prefix" && find . -type f | sort)
+installed=$(cd "$prefix" && find . -type f | sort)
+echo "$installed"
 test -n "$(find "$prefix" -path '*/kalkulin/libkalkulin_sound.so')"
-for id in pl.kalkulin.Kalkulin1; do
-    test -x "$prefix/bin/kalkulin${id#pl.kalkulin.Kalkulin}"
-    test -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
-    desktop-file-validate "$prefix/share/applications/$id.desktop"
-    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+for id in pl.kalkulin.Kalkulin1 pl.kalkulin.Kalkulin2; do
+    program=kalkulin${id#pl.kalkulin.Kalkulin}
+    desktop=$prefix/share/applications/$id.desktop
+    metainfo=$prefix/share/metainfo/$id.metainfo.xml
+    icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+    test -x "$prefix/bin/$program"
+    test -s "$icon"
+    grep -q '<svg' "$icon"
+    desktop-file-validate "$desktop"
+    grep -qx "Exec=$program" "$desktop"
+    grep -qx "Icon=$id" "$desktop"
+    appstreamcli validate --no-net "$metainfo"
+    grep -q "<id>$id</id>" "$metainfo"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+    grep -q "<binary>$program</binary>" "$metainfo"
+    echo "$id: installed and valid"
 done
+# The two programs have icons of their own.
+! cmp -s "$prefix/share/icons/hicolor/scalable/apps/pl.kalkulin.Kalkulin1.svg" \
+         "$prefix/share/icons/hicolor/scalable/apps/pl.kalkulin.Kalkulin2.svg"
+
+# The Debian package: both programs' files, the same as installed.
+cpack --config "$build/CPackConfig.cmake" -B "$package" >/dev/null
+deb=$(ls "$package"/kalkulin_*.deb)
+packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed -n 's|^\./usr/|./|p' | sort)
+echo "$(basename "$deb"):"
+echo "$packaged"
+[ "$packaged" = "$installed" ]

@@ -37,6 +37,7 @@ private slots:
     void startsWithOnlyTheMainWindow() {
         QCOMPARE(ui::applicationTitle(), QStringLiteral("Kalkulin 1"));
         QCOMPARE(ui::helpFile(), QStringLiteral("Kalkulin"));
+        QCOMPARE(ui::helpContentsPage(), QStringLiteral("index.html#kalkulin1"));
         QCOMPARE(w.host->windowTitle(), QStringLiteral("Kalkulin 1"));
         QCOMPARE(w.host->size(), QSize(446, 283));
         QCOMPARE(w.host->statusText(), QStringLiteral("Startujemy"));
@@ -152,10 +153,12 @@ private slots:
         QVERIFY(ui::HelpViewer::instance());
         QVERIFY(ui::HelpViewer::instance()->isVisible());
         QVERIFY(ui::HelpViewer::instance()->toPlainText().contains(QStringLiteral("Kalkulin 1")));
+        QVERIFY(helpShowsSection(QStringLiteral("kalkulin1"))); // Kalkulin 1's own section first
         ui::helpQuit();
         QVERIFY(!ui::HelpViewer::instance()->isVisible());
         QTest::keyClick(w.host, Qt::Key_F1);
         QVERIFY(ui::HelpViewer::instance()->isVisible());
+        QVERIFY(helpShowsSection(QStringLiteral("kalkulin1")));
         ui::helpQuit();
     }
 };

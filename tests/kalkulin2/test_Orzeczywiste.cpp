@@ -216,12 +216,15 @@ private slots:
         QCOMPARE(host->currentLauncher(), host->BRozw);
     }
 
+    // Both open the contents at Kalkulin 2's own section.
     void helpFromTheQuestionMarkAndF1() {
         host->Button1->click();
         QVERIFY(ui::HelpViewer::instance()->isVisible());
+        QVERIFY(helpShowsSection(QStringLiteral("kalkulin2")));
         ui::helpQuit();
         QTest::keyClick(host, Qt::Key_F1);
         QVERIFY(ui::HelpViewer::instance()->isVisible());
+        QVERIFY(helpShowsSection(QStringLiteral("kalkulin2")));
         ui::helpQuit();
     }
 };

@@ -19,6 +19,7 @@
 #include "common/ui/application.h"
 #include "common/ui/help.h"
 
+#include <QIcon>
 #include <QtTest>
 
 using namespace kalkulin;
@@ -37,6 +38,12 @@ private slots:
     void startsWithOnlyTheMainWindow() {
         QCOMPARE(ui::applicationTitle(), QStringLiteral("Kalkulin 2"));
         QCOMPARE(ui::helpFile(), QStringLiteral("Kalkulin"));
+        QCOMPARE(ui::helpContentsPage(), QStringLiteral("index.html#kalkulin2"));
+        // Kalkulin 2's own icon, the one installed for the desktop.
+        QCOMPARE(QApplication::windowIcon().pixmap(32).toImage(),
+                 QIcon(QStringLiteral(":/pictures/icon2.svg")).pixmap(32).toImage());
+        QVERIFY(QApplication::windowIcon().pixmap(32).toImage() !=
+                QIcon(QStringLiteral(":/pictures/icon.svg")).pixmap(32).toImage());
         QCOMPARE(ui::HostWindow::main(), w.host);
         QCOMPARE(w.host->noticeWindow(), w.stop);
         QCOMPARE(w.host->statusText(), kalkulin2::TRzeczywiste::kStartText);

@@ -222,32 +222,78 @@ private slots:
     }
 
     // Every help page is listed in the contents and leads back to it, and every link
-    // of every page leads to a page that exists: a renamed or missing page shows here.
+    // of every page leads to a page that exists, and to an anchor of it that exists:
+    // a renamed or missing page or section shows here. The contents has one section
+    // for each program, anchored by the program's name; each tool page stands in
+    // one section, and its way back leads to the contents, to that section if to any.
     void helpLinksLeadToPages() {
         const QStringList pages =
             QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
         const QString contents = QStringLiteral("index.html");
+        const QStringList sections = {QStringLiteral("kalkulin1"), QStringLiteral("kalkulin2")};
         QVERIFY(pages.contains(contents));
         QVERIFY(pages.size() > 1);
-        QHash<QString, QStringList> links;
+        QHash<QString, QList<QUrl>> links;   // each page's links, a link within the page under its name
+        QHash<QString, QStringList> anchors; // each page's anchor names
+        QHash<QString, QString> sectionOf;   // a page listed in the contents: the section it stands in
         for (const QString& page : pages) {
             QFile file(QStringLiteral(":/help/") + page);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QTextDocument shown;
             shown.setHtml(QString::fromUtf8(file.readAll()));
+            QString section;
             for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
                 for (auto part = block.begin(); !part.atEnd(); ++part) {
                     const QTextCharFormat format = part.fragment().charFormat();
-                    if (format.isAnchor()) links[page] << QUrl(format.anchorHref()).path();
+                    if (!format.isAnchor()) continue;
+                    for (const QString& name : format.anchorNames()) {
+                        anchors[page] << name;
+                        if (sections.contains(name)) section = name;
+                    }
+                    if (format.anchorHref().isEmpty()) continue;
+                    QUrl link(format.anchorHref());
+                    if (link.path().isEmpty()) link.setPath(page);
+                    links[page] << link;
+                    if (page == contents && link.path() != contents) sectionOf.insert(link.path(), section);
                 }
         }
+        for (const QString& section : sections)
+            QVERIFY2(anchors[contents].contains(section), qPrintable(section));
         for (const QString& page : pages) {
-            for (const QString& target : std::as_const(links[page]))
-                QVERIFY2(pages.contains(target), qPrintable(page + QStringLiteral(" -> ") + target));
+            for (const QUrl& target : std::as_const(links[page])) {
+                const QString where = page + QStringLiteral(" -> ") + target.toString();
+                QVERIFY2(pages.contains(target.path()), qPrintable(where));
+                if (target.hasFragment())
+                    QVERIFY2(anchors[target.path()].contains(target.fragment()), qPrintable(where));
+            }
             if (page == contents) continue;
-            QVERIFY2(links[contents].contains(page), qPrintable(page));
-            QVERIFY2(links[page].contains(contents), qPrintable(page));
+            QVERIFY2(sectionOf.contains(page), qPrintable(page));
+            QVERIFY2(sections.contains(sectionOf[page]), qPrintable(page));
+            bool back = false; // to the contents, at the page's own section if at a section
+            for (const QUrl& target : std::as_const(links[page])) {
+                if (target.path() != contents) continue;
+                back = true;
+                QVERIFY2(!target.hasFragment() || target.fragment() == sectionOf[page],
+                         qPrintable(page + QStringLiteral(" -> ") + target.toString()));
+            }
+            QVERIFY2(back, qPrintable(page));
         }
+    }
+
+    // The contents request opens the running program's section, its heading at the
+    // top of the viewer.
+    void helpContentsOpenTheProgramsSection() {
+        QCOMPARE(helpSection(), QStringLiteral("kalkulin1"));
+        QCOMPARE(helpContentsPage(), QStringLiteral("index.html#kalkulin1"));
+        for (const QString& section : {QStringLiteral("kalkulin2"), QStringLiteral("kalkulin1")}) {
+            setHelpSection(section);
+            helpContents();
+            QVERIFY(kalkulin::test::helpShowsSection(section));
+            helpQuit();
+        }
+        setHelpSection(QString());
+        QCOMPARE(helpContentsPage(), QStringLiteral("index.html"));
+        setHelpSection(QStringLiteral("kalkulin1"));
     }
 
     void platformChoice() {
