@@ -229,4 +229,24 @@ inline LoopEnd randomEventsInTheLoop(Monkey& monkey, const Playground& ground, i
     return runSteps(steps, 5);
 }
 
+// The program's own event loop: `events` random events, then the check of every
+// window, a return to the main window and closing it. The run must end at that
+// last step and no earlier, with code 0, and the check must find nothing broken.
+inline void keepsRunningUntilTheMainWindowCloses(Monkey& monkey, const Playground& ground, int events,
+                                                  const std::function<QStringList()>& problems,
+                                                  const std::function<void()>& backToTheMainWindow) {
+    QStringList found;
+    QString lastEvent;
+    const QString last = QStringLiteral("closing the main window");
+    const LoopEnd end = randomEventsInTheLoop(
+        monkey, ground, events,
+        {{QStringLiteral("checking the windows"), [&] { found = problems(); }},
+         {QStringLiteral("back to the main window"), backToTheMainWindow},
+         {last, [&ground] { ground.host->close(); }}},
+        lastEvent);
+    QVERIFY2(end.running == last, qPrintable(QStringLiteral("ended at %1 (%2)").arg(end.running, lastEvent)));
+    QCOMPARE(end.code, 0);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+}
+
 } // namespace kalkulin::test

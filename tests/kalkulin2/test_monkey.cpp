@@ -226,20 +226,8 @@ private slots:
         const quint32 seed = monkeySeed();
         qInfo("event-loop monkey seed %u", seed);
         Monkey monkey = makeMonkey(seed);
-        QStringList found;
-        QString lastEvent;
-        const QString last = QStringLiteral("closing the main window");
-        const LoopEnd end = randomEventsInTheLoop(
-            monkey, ground, 600,
-            {{QStringLiteral("checking the windows"), [this, &found] { found = problems(); }},
-             {QStringLiteral("back to the main window"), [this] { backToTheMainWindow(); }},
-             {last, [this] { w.host->close(); }}},
-            lastEvent);
-        // The program ended at this step and no earlier.
-        QVERIFY2(end.running == last,
-                 qPrintable(QStringLiteral("ended at %1 (%2)").arg(end.running, lastEvent)));
-        QCOMPARE(end.code, 0);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+        keepsRunningUntilTheMainWindowCloses(monkey, ground, 600, [this] { return problems(); },
+                                             [this] { backToTheMainWindow(); });
     }
 };
 
