@@ -64,6 +64,9 @@ void helpQuit() {
 HelpViewer::HelpViewer() {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Tool windows stay above other windows; help asked for from one must not open
+    // underneath it.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("%1 — pomoc").arg(theHelpFile));
     setAccessibleName(QStringLiteral("Pomoc"));
     setOpenLinks(true);
