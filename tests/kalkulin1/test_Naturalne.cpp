@@ -49,7 +49,9 @@ private slots:
     }
 
     void hostShownResetsTheReferences() {
-        QCOMPARE(w.host->currentModule(), w.nwdz);
+        // The GCD window is the current one, though it is not made until it is needed.
+        for (QAbstractButton* launcher : w.host->launchers())
+            QVERIFY2(!w.host->madeModuleOf(launcher), qPrintable(launcher->objectName()));
         QCOMPARE(w.host->currentLauncher(), w.host->RozklBut);
     }
 
@@ -71,10 +73,21 @@ private slots:
     }
 
     void firstLaunchClosesTheHiddenGcdWindow() {
-        w.nwdz->Wynik->setText(QStringLiteral("stare"));
+        // Made only to be closed, it still runs its close handler, which clears panel 0.
+        w.host->setStatusText(QStringLiteral("stare"));
+        QTest::mouseClick(w.host->SilnBut, Qt::LeftButton);
+        QVERIFY(w.nwdz.made());
+        QCOMPARE(w.host->statusText(), QString());
+        QVERIFY(!w.nwdz->isVisible());
+        QVERIFY(w.silnia->isVisible());
+        QCOMPARE(w.host->currentModule(), w.silnia);
+        QVERIFY(!w.host->SilnBut->isEnabled());
+        QVERIFY(w.host->RozklBut->isEnabled());
+        // The next launcher opens the GCD window itself, the same one.
+        ui::ModuleWindow* gcd = w.nwdz;
         QTest::mouseClick(w.host->NwdBut, Qt::LeftButton);
-        QCOMPARE(w.nwdz->Wynik->text(), QString());
-        QVERIFY(w.nwdz->isVisible());
+        QCOMPARE(w.host->moduleOf(w.host->NwdBut), gcd);
+        QVERIFY(gcd->isVisible() && !w.silnia->isVisible());
         QVERIFY(!w.host->NwdBut->isEnabled());
     }
 
