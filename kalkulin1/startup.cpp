@@ -37,19 +37,19 @@ Windows startUp() {
 
     // The module windows are made when first needed, the GCD window (the current one
     // after start) at the latest when the first launcher closes it.
-    const auto bind = [host](auto* launcher, auto make, auto& field) {
+    const auto bind = [host](auto& field, auto* launcher, auto make) {
         host->bindLauncher(launcher, make);
         field = {host, launcher};
     };
-    bind(host->RozklBut, [] { return new na::TRozklad; }, w.rozklad);
-    bind(host->NwdBut, [] { return new na::TNwdz; }, w.nwdz);
-    bind(host->PierwBut, [] { return new na::TPierwsze; }, w.pierwsze);
-    bind(host->PotBut, [] { return new na::TPotenga; }, w.potenga);
-    bind(host->SilnBut, [] { return new na::TSilnia; }, w.silnia);
-    bind(host->BliznBut, [] { return new na::TLBlizn; }, w.blizn);
-    bind(host->doskBut, [] { return new na::TLDosk; }, w.dosk);
-    bind(host->BinarBut, [] { return new nu::TSystemy; }, w.systemy);
-    bind(host->RzymBut, [] { return new nu::TForm1; }, w.rzym);
+    bind(w.rozklad, host->RozklBut, [] { return new na::TRozklad; });
+    bind(w.nwdz, host->NwdBut, [] { return new na::TNwdz; });
+    bind(w.pierwsze, host->PierwBut, [] { return new na::TPierwsze; });
+    bind(w.potenga, host->PotBut, [] { return new na::TPotenga; });
+    bind(w.silnia, host->SilnBut, [] { return new na::TSilnia; });
+    bind(w.blizn, host->BliznBut, [] { return new na::TLBlizn; });
+    bind(w.dosk, host->doskBut, [] { return new na::TLDosk; });
+    bind(w.systemy, host->BinarBut, [] { return new nu::TSystemy; });
+    bind(w.rzym, host->RzymBut, [] { return new nu::TForm1; });
     host->bindDrill([menue = w.menue]() -> QWidget* { return menue; });
     return w;
 }

@@ -4,13 +4,13 @@
 #include "fractions/ORozw.h"
 #include "fractions/OSumaUZw.h"
 #include "fractions/OZamiana.h"
-#include "roots/OLiczbaPi.h"
-#include "roots/WylPierw.h"
-#include "words/OSlownyZap.h"
 #include "percent/OProcL1L2.h"
 #include "percent/OProcNaL.h"
 #include "percent/OProcSklad.h"
 #include "percent/OProcenty.h"
+#include "roots/OLiczbaPi.h"
+#include "roots/WylPierw.h"
+#include "words/OSlownyZap.h"
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/StopP.h"
@@ -31,26 +31,26 @@ Windows startUp() {
     w.stop = new kalkulin::ui::TStop(host);
     // The module windows are made when first needed, the fraction window (the current
     // one after start) at the latest when the first launcher closes it.
-    const auto bindModule = [host](auto* launcher, auto make, auto& field) {
+    const auto bindModule = [host](auto& field, auto* launcher, auto make) {
         host->bindModule(launcher, make);
         field = {host, launcher};
     };
-    const auto bindPercent = [host](auto* launcher, auto make, auto& field) {
+    const auto bindPercent = [host](auto& field, auto* launcher, auto make) {
         host->bindPercent(launcher, make);
         field = {host, launcher};
     };
-    bindModule(host->BZamiana, [] { return new fr::TZamiana; }, w.zamiana);
-    bindModule(host->BPierw, [] { return new ro::TPierwiastki; }, w.pierwiastki);
-    bindModule(host->BUZwykle, [] { return new fr::TSumaUZw; }, w.sumaUZw);
-    bindModule(host->PiBut, [] { return new ro::TLiczbaPi; }, w.liczbaPi);
-    bindPercent(host->Proc1But, [] { return new pc::TProcenty; }, w.procenty);
-    bindPercent(host->Proc4But, [] { return new pc::TProcSklad; }, w.procSklad);
-    bindPercent(host->Proc3But, [] { return new pc::TProcL1L2; }, w.procL1L2);
-    bindPercent(host->Proc2But, [] { return new pc::TProcNaL; }, w.procNaL);
+    bindModule(w.zamiana, host->BZamiana, [] { return new fr::TZamiana; });
+    bindModule(w.pierwiastki, host->BPierw, [] { return new ro::TPierwiastki; });
+    bindModule(w.sumaUZw, host->BUZwykle, [] { return new fr::TSumaUZw; });
+    bindModule(w.liczbaPi, host->PiBut, [] { return new ro::TLiczbaPi; });
+    bindPercent(w.procenty, host->Proc1But, [] { return new pc::TProcenty; });
+    bindPercent(w.procSklad, host->Proc4But, [] { return new pc::TProcSklad; });
+    bindPercent(w.procL1L2, host->Proc3But, [] { return new pc::TProcL1L2; });
+    bindPercent(w.procNaL, host->Proc2But, [] { return new pc::TProcNaL; });
     host->bindQuiz([] { return new kalkulin::words::TForm1; });
     w.form1 = kalkulin::ui::Lazy<kalkulin::words::TForm1>(
         [host] { return static_cast<kalkulin::words::TForm1*>(host->quiz()); });
-    bindModule(host->BRozw, [] { return new fr::TRozw; }, w.rozw);
+    bindModule(w.rozw, host->BRozw, [] { return new fr::TRozw; });
     return w;
 }
 

@@ -26,7 +26,7 @@ class TProcenty;
 class TProcSklad;
 class TProcL1L2;
 class TProcNaL;
-}
+} // namespace kalkulin::percent
 
 namespace kalkulin2 {
 

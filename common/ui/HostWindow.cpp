@@ -176,20 +176,20 @@ void HostWindow::openModule(ModuleWindow* module) {
     module->activateWindow();
 }
 
+// The current module is closed before the new one is made: windows come into being
+// in the order the pupil needs them.
 void HostWindow::launch(QAbstractButton* launcher) {
-    ModuleWindow* module = moduleOf(launcher);
-    if (!module) return;
+    if (!factories_.contains(launcher)) return;
     closeCurrent();
     currentLauncher_ = launcher;
-    openModule(module);
+    openModule(moduleOf(launcher));
     launcher->setEnabled(false);
 }
 
 void HostWindow::launchSub(QAbstractButton* launcher) {
-    ModuleWindow* module = moduleOf(launcher);
-    if (!module) return;
+    if (!factories_.contains(launcher)) return;
     if (ModuleWindow* current = currentModule()) current->closeWindow();
-    openModule(module);
+    openModule(moduleOf(launcher));
 }
 
 void HostWindow::leaveFor(QAbstractButton* launcher) {
