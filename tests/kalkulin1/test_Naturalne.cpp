@@ -91,6 +91,23 @@ private slots:
         QVERIFY(!w.host->NwdBut->isEnabled());
     }
 
+    void eachLauncherOpensItsWindow() {
+        const std::pair<QAbstractButton*, const char*> rows[] = {
+            {w.host->RozklBut, "TRozklad"}, {w.host->NwdBut, "TNwdz"},      {w.host->PierwBut, "TPierwsze"},
+            {w.host->PotBut, "TPotenga"},   {w.host->SilnBut, "TSilnia"},   {w.host->BliznBut, "TLBlizn"},
+            {w.host->doskBut, "TLDosk"},    {w.host->BinarBut, "TSystemy"}, {w.host->RzymBut, "TForm1"}};
+        for (const auto& [launcher, name] : rows) {
+            QTest::mouseClick(launcher, Qt::LeftButton);
+            ui::ModuleWindow* module = w.host->madeModuleOf(launcher);
+            QVERIFY2(module && module->isVisible(), name);
+            QCOMPARE(module->objectName(), QLatin1String(name));
+            QCOMPARE(w.host->currentModule(), module);
+            QVERIFY(!launcher->isEnabled());
+        }
+        // The drill and its about box are made when "Zliczanki" is first pressed.
+        QVERIFY(!w.menue.made() && !w.about.made());
+    }
+
     void longMessagesAreReadableWhole_data() {
         QTest::addColumn<QString>("message");
         QTest::newRow("short") << "Startujemy";

@@ -64,9 +64,8 @@ private slots:
         }
         for (QWidget* top : QApplication::topLevelWidgets())
             QVERIFY2(!qobject_cast<ui::ModuleWindow*>(top), qPrintable(top->objectName()));
-        // The quiz is there from the start, bound to "Pisownia".
-        QCOMPARE(w.form1->objectName(), QStringLiteral("TForm1"));
-        QVERIFY(!w.form1->isVisible());
+        // The quiz is bound to "Pisownia" and made when it is first pressed.
+        QVERIFY(!w.host->madeQuiz());
         QVERIFY(w.host->PisBut->isEnabled());
         QCOMPARE(w.host->currentLauncher(), w.host->BRozw);
     }
@@ -136,6 +135,15 @@ private slots:
         QCOMPARE(h->moduleOf(h->Proc2But), w.procNaL.get());
         QCOMPARE(h->moduleOf(h->Proc3But), w.procL1L2.get());
         QCOMPARE(h->moduleOf(h->Proc4But), w.procSklad.get());
+        h->PisBut->click();
+        QVERIFY(h->madeQuiz());
+        QCOMPARE(h->madeQuiz(), static_cast<QWidget*>(w.form1.get()));
+        QCOMPARE(w.form1->objectName(), QStringLiteral("TForm1"));
+        QVERIFY(w.form1->isVisible() && !h->isVisible());
+        w.form1->Wyjcie1->trigger();
+        QVERIFY(!w.form1->isVisible() && h->isVisible());
+        made.sort();
+        QCOMPARE(madeNow(), made); // the quiz made no module window
         for (ui::ModuleWindow* module : std::as_const(windows)) {
             if (module->objectName() == QStringLiteral("TRozw")) continue;
             QCOMPARE(module->size(), QSize(282, 206));
