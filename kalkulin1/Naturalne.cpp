@@ -77,10 +77,14 @@ std::array<TONaturalne::Launcher*, 10> TONaturalne::launchers() const {
     return {RozklBut, NwdBut, PierwBut, PotBut, SilnBut, BliznBut, doskBut, BinarBut, RzymBut, Rachuj};
 }
 
-void TONaturalne::bindDrill(QWidget* drill) {
-    drill_ = drill;
+void TONaturalne::bindDrill(std::function<QWidget*()> make) {
+    makeDrill_ = std::move(make);
     Rachuj->setEnabled(true);
     connect(Rachuj, &QPushButton::clicked, this, &TONaturalne::RachujClick);
+}
+
+void TONaturalne::bindDrill(QWidget* drill) {
+    bindDrill([drill] { return drill; });
 }
 
 void TONaturalne::keyPressEvent(QKeyEvent* event) {
@@ -93,7 +97,7 @@ void TONaturalne::keyPressEvent(QKeyEvent* event) {
 }
 
 void TONaturalne::FormShow() {
-    resetModules(moduleOf(NwdBut), RozklBut);
+    resetModules(NwdBut, RozklBut);
 }
 
 void TONaturalne::P1Click() {
@@ -102,7 +106,7 @@ void TONaturalne::P1Click() {
 
 void TONaturalne::RachujClick() {
     leaveFor(Rachuj);
-    if (drill_) drill_->show();
+    if (makeDrill_) makeDrill_()->show();
 }
 
 } // namespace kalkulin1

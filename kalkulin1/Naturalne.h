@@ -3,6 +3,8 @@
 // status bar that receives notices, and the "?" button for help.
 #include "common/ui/HostWindow.h"
 
+#include <functional>
+
 #include <array>
 
 namespace kalkulin::ui {
@@ -33,7 +35,9 @@ public:
     // The ten launchers, top to bottom.
     std::array<Launcher*, 10> launchers() const;
 
-    // The window `Rachuj` opens; the drill shows the host again when it closes.
+    // The window `Rachuj` opens, made when it is first needed; the drill shows the
+    // host again when it closes.
+    void bindDrill(std::function<QWidget*()> make);
     void bindDrill(QWidget* drill);
 
 protected:
@@ -44,7 +48,7 @@ private:
     void P1Click();
     void RachujClick();
 
-    QWidget* drill_ = nullptr;
+    std::function<QWidget*()> makeDrill_;
 };
 
 } // namespace kalkulin1

@@ -23,32 +23,34 @@ Windows startUp() {
     kalkulin::ui::startApplication({QStringLiteral("Kalkulin 1"), QStringLiteral("kalkulin1"),
                                     QStringLiteral("pl.kalkulin.Kalkulin1"), QStringLiteral("Kalkulin")});
 
+    namespace na = kalkulin::natural;
+    namespace nu = kalkulin::numerals;
     Windows w;
-    w.host = new TONaturalne;
-    w.nwdz = new kalkulin::natural::TNwdz;
-    w.stop = new kalkulin::ui::TStop(w.host);
-    w.rozklad = new kalkulin::natural::TRozklad;
-    w.pierwsze = new kalkulin::natural::TPierwsze;
-    w.blizn = new kalkulin::natural::TLBlizn;
-    w.dosk = new kalkulin::natural::TLDosk;
-    w.potenga = new kalkulin::natural::TPotenga;
-    w.silnia = new kalkulin::natural::TSilnia;
-    w.menue = new kalkulin::drill::TMenue(w.host);
-    w.about = new TAboutBox;
-    w.rzym = new kalkulin::numerals::TForm1;
-    w.systemy = new kalkulin::numerals::TSystemy;
+    TONaturalne* host = w.host = new TONaturalne;
+    w.stop = new kalkulin::ui::TStop(host);
+    w.about = kalkulin::ui::Lazy<TAboutBox>([] { return new TAboutBox; });
+    w.menue = kalkulin::ui::Lazy<kalkulin::drill::TMenue>([host, about = w.about] {
+        auto* menue = new kalkulin::drill::TMenue(host);
+        menue->setAboutBox(about);
+        return menue;
+    });
 
-    w.host->bindLauncher(w.host->RozklBut, w.rozklad);
-    w.host->bindLauncher(w.host->NwdBut, w.nwdz);
-    w.host->bindLauncher(w.host->PierwBut, w.pierwsze);
-    w.host->bindLauncher(w.host->PotBut, w.potenga);
-    w.host->bindLauncher(w.host->SilnBut, w.silnia);
-    w.host->bindLauncher(w.host->BliznBut, w.blizn);
-    w.host->bindLauncher(w.host->doskBut, w.dosk);
-    w.host->bindLauncher(w.host->BinarBut, w.systemy);
-    w.host->bindLauncher(w.host->RzymBut, w.rzym);
-    w.menue->setAboutBox(w.about);
-    w.host->bindDrill(w.menue);
+    // The module windows are made when first needed, the GCD window (the current one
+    // after start) at the latest when the first launcher closes it.
+    const auto bind = [host](auto& field, auto* launcher, auto make) {
+        host->bindLauncher(launcher, make);
+        field = {host, launcher};
+    };
+    bind(w.rozklad, host->RozklBut, [] { return new na::TRozklad; });
+    bind(w.nwdz, host->NwdBut, [] { return new na::TNwdz; });
+    bind(w.pierwsze, host->PierwBut, [] { return new na::TPierwsze; });
+    bind(w.potenga, host->PotBut, [] { return new na::TPotenga; });
+    bind(w.silnia, host->SilnBut, [] { return new na::TSilnia; });
+    bind(w.blizn, host->BliznBut, [] { return new na::TLBlizn; });
+    bind(w.dosk, host->doskBut, [] { return new na::TLDosk; });
+    bind(w.systemy, host->BinarBut, [] { return new nu::TSystemy; });
+    bind(w.rzym, host->RzymBut, [] { return new nu::TForm1; });
+    host->bindDrill([menue = w.menue]() -> QWidget* { return menue; });
     return w;
 }
 

@@ -1,6 +1,12 @@
 #pragma once
-// Start-up of Kalkulin 1: the application title and help file, then every window,
-// hidden, in a fixed order — the main window first — with the launchers bound.
+// Start-up of Kalkulin 1: the application title and help file, then the main window
+// and the windows it needs at once, hidden, with the launchers bound. A module
+// window is made the first time it is needed (opened, closed as the current one, or
+// read through its field below), the drill and its about box when the drill is
+// first opened.
+#include "common/ui/HostWindow.h"
+#include "common/ui/lazy.h"
+
 namespace kalkulin::ui {
 class TStop;
 }
@@ -26,21 +32,21 @@ namespace kalkulin1 {
 class TONaturalne;
 class TAboutBox;
 
-// Every window of the program, in the order of creation.
+// Every window of the program.
 struct Windows {
     TONaturalne* host = nullptr;
-    kalkulin::natural::TNwdz* nwdz = nullptr;
+    kalkulin::ui::LazyModule<kalkulin::natural::TNwdz> nwdz;
     kalkulin::ui::TStop* stop = nullptr;
-    kalkulin::natural::TRozklad* rozklad = nullptr;
-    kalkulin::natural::TPierwsze* pierwsze = nullptr;
-    kalkulin::natural::TLBlizn* blizn = nullptr;
-    kalkulin::natural::TLDosk* dosk = nullptr;
-    kalkulin::natural::TPotenga* potenga = nullptr;
-    kalkulin::natural::TSilnia* silnia = nullptr;
-    kalkulin::drill::TMenue* menue = nullptr;
-    TAboutBox* about = nullptr;
-    kalkulin::numerals::TForm1* rzym = nullptr;
-    kalkulin::numerals::TSystemy* systemy = nullptr;
+    kalkulin::ui::LazyModule<kalkulin::natural::TRozklad> rozklad;
+    kalkulin::ui::LazyModule<kalkulin::natural::TPierwsze> pierwsze;
+    kalkulin::ui::LazyModule<kalkulin::natural::TLBlizn> blizn;
+    kalkulin::ui::LazyModule<kalkulin::natural::TLDosk> dosk;
+    kalkulin::ui::LazyModule<kalkulin::natural::TPotenga> potenga;
+    kalkulin::ui::LazyModule<kalkulin::natural::TSilnia> silnia;
+    kalkulin::ui::Lazy<kalkulin::drill::TMenue> menue;
+    kalkulin::ui::Lazy<TAboutBox> about;
+    kalkulin::ui::LazyModule<kalkulin::numerals::TForm1> rzym;
+    kalkulin::ui::LazyModule<kalkulin::numerals::TSystemy> systemy;
 };
 
 // Needs the application object. The windows live until the program ends.

@@ -123,8 +123,18 @@ std::array<TRzeczywiste::Launcher*, 4> TRzeczywiste::percentLaunchers() const {
     return {Proc1But, Proc2But, Proc3But, Proc4But};
 }
 
+void TRzeczywiste::bindModule(Launcher* launcher, ModuleFactory make) {
+    bindLauncher(launcher, std::move(make));
+    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
+}
+
 void TRzeczywiste::bindModule(Launcher* launcher, ModuleWindow* module) {
     bindLauncher(launcher, module);
+    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
+}
+
+void TRzeczywiste::bindPercent(Launcher* launcher, ModuleFactory make) {
+    bindSubLauncher(launcher, std::move(make));
     connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
 }
 
@@ -133,11 +143,23 @@ void TRzeczywiste::bindPercent(Launcher* launcher, ModuleWindow* module) {
     connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
 }
 
-void TRzeczywiste::bindQuiz(QWidget* quiz) {
-    quiz_ = quiz;
-    quiz->installEventFilter(this);
+void TRzeczywiste::bindQuiz(std::function<QWidget*()> make) {
+    makeQuiz_ = std::move(make);
     PisBut->setEnabled(true);
     connect(PisBut, &QPushButton::clicked, this, &TRzeczywiste::PisButClick);
+}
+
+void TRzeczywiste::bindQuiz(QWidget* quiz) {
+    bindQuiz([quiz] { return quiz; });
+    this->quiz();
+}
+
+QWidget* TRzeczywiste::quiz() const {
+    if (!quiz_ && makeQuiz_) {
+        quiz_ = makeQuiz_();
+        quiz_->installEventFilter(const_cast<TRzeczywiste*>(this));
+    }
+    return quiz_;
 }
 
 void TRzeczywiste::showEvent(QShowEvent* event) {
@@ -150,7 +172,7 @@ void TRzeczywiste::showEvent(QShowEvent* event) {
 }
 
 void TRzeczywiste::FormShow() {
-    resetModules(moduleOf(BRozw), BRozw);
+    resetModules(BRozw, BRozw);
     for (const auto& [button, hint] : hints_) button->setToolTip(hint);
 }
 
@@ -180,7 +202,7 @@ void TRzeczywiste::PisButClick() {
     leaveFor(PisBut);
     PisBut->setEnabled(false);
     PProcent->hide();
-    if (quiz_) quiz_->show();
+    if (QWidget* window = quiz()) window->show();
 }
 
 void TRzeczywiste::QuizClosed() {

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -45,14 +46,19 @@ public:
     std::array<Launcher*, 4> percentLaunchers() const;
 
     // Binds a module launcher of the column; pressing it also hides the sub-panel.
+    void bindModule(Launcher* launcher, ModuleFactory make);
     void bindModule(Launcher* launcher, kalkulin::ui::ModuleWindow* module);
     // Binds a percent launcher: it opens its window without becoming the current launcher.
+    void bindPercent(Launcher* launcher, ModuleFactory make);
     void bindPercent(Launcher* launcher, kalkulin::ui::ModuleWindow* module);
-    // The window "Pisownia" opens; the host is hidden while it is shown. However the
-    // quiz is closed — by its own "Wyjście" or by the window's close button — the
-    // host comes back where it was (its show step runs) with "Pisownia" enabled.
+    // The window "Pisownia" opens, made when it is first needed; the host is hidden
+    // while it is shown. However the quiz is closed — by its own "Wyjście" or by the
+    // window's close button — the host comes back where it was (its show step runs)
+    // with "Pisownia" enabled.
+    void bindQuiz(std::function<QWidget*()> make);
     void bindQuiz(QWidget* quiz);
-    QWidget* quiz() const { return quiz_; } // nullptr until bound
+    QWidget* quiz() const; // nullptr until bound; made now if it was not yet
+    QWidget* madeQuiz() const { return quiz_; }
 
 protected:
     void FormShow() override;
@@ -67,7 +73,8 @@ private:
     void Button1Click();
 
     std::vector<std::pair<Launcher*, QString>> hints_; // switched on at every showing
-    QPointer<QWidget> quiz_;
+    std::function<QWidget*()> makeQuiz_;
+    mutable QPointer<QWidget> quiz_;
     bool placed_ = false;
 };
 

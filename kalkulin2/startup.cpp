@@ -4,14 +4,15 @@
 #include "fractions/ORozw.h"
 #include "fractions/OSumaUZw.h"
 #include "fractions/OZamiana.h"
-#include "roots/OLiczbaPi.h"
-#include "roots/WylPierw.h"
-#include "words/OSlownyZap.h"
 #include "percent/OProcL1L2.h"
 #include "percent/OProcNaL.h"
 #include "percent/OProcSklad.h"
 #include "percent/OProcenty.h"
+#include "roots/OLiczbaPi.h"
+#include "roots/WylPierw.h"
+#include "words/OSlownyZap.h"
 
+#include "common/ui/ColorButton.h"
 #include "common/ui/StopP.h"
 #include "common/ui/application.h"
 
@@ -22,30 +23,34 @@ Windows startUp() {
                                     QStringLiteral("pl.kalkulin.Kalkulin2"), QStringLiteral("Kalkulin"),
                                     QStringLiteral(":/pictures/icon2.svg")});
 
+    namespace fr = kalkulin::fractions;
+    namespace ro = kalkulin::roots;
+    namespace pc = kalkulin::percent;
     Windows w;
-    w.host = new TRzeczywiste;
-    w.rozw = new kalkulin::fractions::TRozw;
-    w.stop = new kalkulin::ui::TStop(w.host);
-    w.zamiana = new kalkulin::fractions::TZamiana;
-    w.host->bindModule(w.host->BZamiana, w.zamiana);
-    w.pierwiastki = new kalkulin::roots::TPierwiastki;
-    w.host->bindModule(w.host->BPierw, w.pierwiastki);
-    w.sumaUZw = new kalkulin::fractions::TSumaUZw;
-    w.host->bindModule(w.host->BUZwykle, w.sumaUZw);
-    w.liczbaPi = new kalkulin::roots::TLiczbaPi;
-    w.host->bindModule(w.host->PiBut, w.liczbaPi);
-    w.procenty = new kalkulin::percent::TProcenty;
-    w.host->bindPercent(w.host->Proc1But, w.procenty);
-    w.procSklad = new kalkulin::percent::TProcSklad;
-    w.host->bindPercent(w.host->Proc4But, w.procSklad);
-    w.procL1L2 = new kalkulin::percent::TProcL1L2;
-    w.host->bindPercent(w.host->Proc3But, w.procL1L2);
-    w.procNaL = new kalkulin::percent::TProcNaL;
-    w.host->bindPercent(w.host->Proc2But, w.procNaL);
-    w.form1 = new kalkulin::words::TForm1;
-    w.host->bindQuiz(w.form1);
-
-    w.host->bindModule(w.host->BRozw, w.rozw);
+    TRzeczywiste* host = w.host = new TRzeczywiste;
+    w.stop = new kalkulin::ui::TStop(host);
+    // The module windows are made when first needed, the fraction window (the current
+    // one after start) at the latest when the first launcher closes it.
+    const auto bindModule = [host](auto& field, auto* launcher, auto make) {
+        host->bindModule(launcher, make);
+        field = {host, launcher};
+    };
+    const auto bindPercent = [host](auto& field, auto* launcher, auto make) {
+        host->bindPercent(launcher, make);
+        field = {host, launcher};
+    };
+    bindModule(w.zamiana, host->BZamiana, [] { return new fr::TZamiana; });
+    bindModule(w.pierwiastki, host->BPierw, [] { return new ro::TPierwiastki; });
+    bindModule(w.sumaUZw, host->BUZwykle, [] { return new fr::TSumaUZw; });
+    bindModule(w.liczbaPi, host->PiBut, [] { return new ro::TLiczbaPi; });
+    bindPercent(w.procenty, host->Proc1But, [] { return new pc::TProcenty; });
+    bindPercent(w.procSklad, host->Proc4But, [] { return new pc::TProcSklad; });
+    bindPercent(w.procL1L2, host->Proc3But, [] { return new pc::TProcL1L2; });
+    bindPercent(w.procNaL, host->Proc2But, [] { return new pc::TProcNaL; });
+    host->bindQuiz([] { return new kalkulin::words::TForm1; });
+    w.form1 = kalkulin::ui::Lazy<kalkulin::words::TForm1>(
+        [host] { return static_cast<kalkulin::words::TForm1*>(host->quiz()); });
+    bindModule(w.rozw, host->BRozw, [] { return new fr::TRozw; });
     return w;
 }
 

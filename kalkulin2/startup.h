@@ -1,6 +1,11 @@
 #pragma once
-// Start-up of Kalkulin 2: the application title and help file, then every window,
-// hidden, in a fixed order — the main window first — with the launchers bound.
+// Start-up of Kalkulin 2: the application title and help file, then the main window
+// and the windows it needs at once, hidden, with the launchers bound. A module
+// window is made the first time it is needed (opened, closed as the current one, or
+// read through its field below), the quiz when it is first opened.
+#include "common/ui/HostWindow.h"
+#include "common/ui/lazy.h"
+
 namespace kalkulin::ui {
 class TStop;
 }
@@ -21,26 +26,26 @@ class TProcenty;
 class TProcSklad;
 class TProcL1L2;
 class TProcNaL;
-}
+} // namespace kalkulin::percent
 
 namespace kalkulin2 {
 
 class TRzeczywiste;
 
-// Every window of the program, in the order of creation.
+// Every window of the program.
 struct Windows {
     TRzeczywiste* host = nullptr;
-    kalkulin::fractions::TRozw* rozw = nullptr;
+    kalkulin::ui::LazyModule<kalkulin::fractions::TRozw> rozw;
     kalkulin::ui::TStop* stop = nullptr;
-    kalkulin::fractions::TZamiana* zamiana = nullptr;
-    kalkulin::roots::TPierwiastki* pierwiastki = nullptr;
-    kalkulin::fractions::TSumaUZw* sumaUZw = nullptr;
-    kalkulin::roots::TLiczbaPi* liczbaPi = nullptr;
-    kalkulin::percent::TProcenty* procenty = nullptr;
-    kalkulin::percent::TProcSklad* procSklad = nullptr;
-    kalkulin::percent::TProcL1L2* procL1L2 = nullptr;
-    kalkulin::percent::TProcNaL* procNaL = nullptr;
-    kalkulin::words::TForm1* form1 = nullptr;
+    kalkulin::ui::LazyModule<kalkulin::fractions::TZamiana> zamiana;
+    kalkulin::ui::LazyModule<kalkulin::roots::TPierwiastki> pierwiastki;
+    kalkulin::ui::LazyModule<kalkulin::fractions::TSumaUZw> sumaUZw;
+    kalkulin::ui::LazyModule<kalkulin::roots::TLiczbaPi> liczbaPi;
+    kalkulin::ui::LazyModule<kalkulin::percent::TProcenty> procenty;
+    kalkulin::ui::LazyModule<kalkulin::percent::TProcSklad> procSklad;
+    kalkulin::ui::LazyModule<kalkulin::percent::TProcL1L2> procL1L2;
+    kalkulin::ui::LazyModule<kalkulin::percent::TProcNaL> procNaL;
+    kalkulin::ui::Lazy<kalkulin::words::TForm1> form1; // the quiz
 };
 
 // Needs the application object. The windows live until the program ends.

@@ -3,7 +3,8 @@
 # (one window, one label), all three from the same Release build, started in turn
 # on one virtual X server in one run. Prints the medians and the four ratios: for
 # each program, the time to its main window shown and its peak resident memory
-# after start, each over the minimal program's.
+# after start, each over the minimal program's. The X server is not reset when its
+# last client leaves, so the next probe never finds it gone.
 #   bench/startup/startup.sh [runs]     (default 21)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -22,7 +23,7 @@ for ((i = 0; i < runs; i++)); do
     echo "kalkulin2 $("$probe" 400 build/release/kalkulin2/kalkulin2 2>/dev/null)"
 done'
 export runs
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$measure" | python3 -c '
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c "$measure" | python3 -c '
 import sys, statistics
 rows = {}
 for line in sys.stdin:

@@ -102,52 +102,94 @@ void HostWindow::watch(ModuleWindow* module) {
     });
 }
 
-void HostWindow::bindLauncher(QAbstractButton* launcher, ModuleWindow* module) {
-    modules_.insert(launcher, module);
-    watch(module);
+void HostWindow::bind(QAbstractButton* launcher, ModuleFactory make,
+                      void (HostWindow::*press)(QAbstractButton*)) {
+    factories_.insert(launcher, std::move(make));
     launcher->setEnabled(true);
-    connect(launcher, &QAbstractButton::clicked, this, [this, launcher] { launch(launcher); });
+    connect(launcher, &QAbstractButton::clicked, this, [this, launcher, press] { (this->*press)(launcher); });
+}
+
+void HostWindow::bindLauncher(QAbstractButton* launcher, ModuleFactory make) {
+    bind(launcher, std::move(make), &HostWindow::launch);
+}
+
+void HostWindow::bindLauncher(QAbstractButton* launcher, ModuleWindow* module) {
+    bindLauncher(launcher, [module] { return module; });
+    moduleOf(launcher);
+}
+
+void HostWindow::bindSubLauncher(QAbstractButton* launcher, ModuleFactory make) {
+    bind(launcher, std::move(make), &HostWindow::launchSub);
 }
 
 void HostWindow::bindSubLauncher(QAbstractButton* launcher, ModuleWindow* module) {
+    bindSubLauncher(launcher, [module] { return module; });
+    moduleOf(launcher);
+}
+
+ModuleWindow* HostWindow::madeModuleOf(QAbstractButton* launcher) const {
+    return modules_.value(launcher);
+}
+
+ModuleWindow* HostWindow::moduleOf(QAbstractButton* launcher) const {
+    if (ModuleWindow* made = modules_.value(launcher)) return made;
+    const auto factory = factories_.constFind(launcher);
+    if (factory == factories_.cend()) return nullptr;
+    ModuleWindow* module = (*factory)();
     modules_.insert(launcher, module);
-    watch(module);
-    launcher->setEnabled(true);
-    connect(launcher, &QAbstractButton::clicked, this, [this, launcher] { launchSub(launcher); });
+    const_cast<HostWindow*>(this)->watch(module);
+    return module;
+}
+
+ModuleWindow* HostWindow::currentModule() const {
+    if (currentUnmade_) {
+        current_ = moduleOf(currentUnmade_);
+        currentUnmade_ = nullptr;
+    }
+    return current_;
 }
 
 void HostWindow::resetModules(ModuleWindow* module, QAbstractButton* launcher) {
     current_ = module;
+    currentUnmade_ = nullptr;
+    currentLauncher_ = launcher;
+}
+
+void HostWindow::resetModules(QAbstractButton* moduleLauncher, QAbstractButton* launcher) {
+    current_ = madeModuleOf(moduleLauncher);
+    currentUnmade_ = current_ ? nullptr : moduleLauncher;
     currentLauncher_ = launcher;
 }
 
 void HostWindow::closeCurrent() {
-    if (current_) current_->closeWindow();
+    // A module not made yet is made here, so that its close handler runs as for any other.
+    if (ModuleWindow* module = currentModule()) module->closeWindow();
     if (currentLauncher_) currentLauncher_->setEnabled(true);
 }
 
 void HostWindow::openModule(ModuleWindow* module) {
     current_ = module;
+    currentUnmade_ = nullptr;
     placeCurrentModule();
     module->show();
     module->raise();
     module->activateWindow();
 }
 
+// The current module is closed before the new one is made: windows come into being
+// in the order the pupil needs them.
 void HostWindow::launch(QAbstractButton* launcher) {
-    ModuleWindow* module = modules_.value(launcher);
-    if (!module) return;
+    if (!factories_.contains(launcher)) return;
     closeCurrent();
     currentLauncher_ = launcher;
-    openModule(module);
+    openModule(moduleOf(launcher));
     launcher->setEnabled(false);
 }
 
 void HostWindow::launchSub(QAbstractButton* launcher) {
-    ModuleWindow* module = modules_.value(launcher);
-    if (!module) return;
-    if (current_) current_->closeWindow();
-    openModule(module);
+    if (!factories_.contains(launcher)) return;
+    if (ModuleWindow* current = currentModule()) current->closeWindow();
+    openModule(moduleOf(launcher));
 }
 
 void HostWindow::leaveFor(QAbstractButton* launcher) {

@@ -9,6 +9,10 @@
 // module the same way but leaves every launcher and the current launcher as they
 // are. The follow timer places the current module there every 100 ms.
 //
+// A launcher is bound to a factory: its module window is made the first time it is
+// needed, so start-up makes only the main window. The current module may be one not
+// made yet; closing it makes it and runs its close handler like any other's.
+//
 // However a module window is closed — by the host or by the desktop (Alt+F4) —
 // the current launcher is enabled again. Minimising the host
 // takes the shown module window along; restoring it brings the window back.
@@ -22,6 +26,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -72,18 +77,29 @@ public:
     // The launchers made by addLauncher, in the order they were made.
     const QList<ColorButton*>& launcherList() const { return launchers_; }
 
+    // Makes a launcher's module window (hidden); called once, when it is first needed.
+    using ModuleFactory = std::function<ModuleWindow*()>;
+
     // Binds a launcher to its module window and enables it; unbound launchers stay disabled.
+    void bindLauncher(QAbstractButton* launcher, ModuleFactory make);
     void bindLauncher(QAbstractButton* launcher, ModuleWindow* module);
     // Binds a sub-launcher: it opens its module without becoming the current
     // launcher and is never disabled.
+    void bindSubLauncher(QAbstractButton* launcher, ModuleFactory make);
     void bindSubLauncher(QAbstractButton* launcher, ModuleWindow* module);
-    ModuleWindow* moduleOf(QAbstractButton* launcher) const { return modules_.value(launcher); }
+    // The launcher's module window, made now if it was not yet; nullptr for an unbound one.
+    ModuleWindow* moduleOf(QAbstractButton* launcher) const;
+    // The launcher's module window if it is made already, else nullptr.
+    ModuleWindow* madeModuleOf(QAbstractButton* launcher) const;
 
-    ModuleWindow* currentModule() const { return current_; }
+    // The current module, made now if it was not yet.
+    ModuleWindow* currentModule() const;
     QAbstractButton* currentLauncher() const { return currentLauncher_; }
 
-    // The host-shown step: new references, nothing shown or disabled.
+    // The host-shown step: new references, nothing shown or disabled. The second
+    // form names the module by its launcher and does not make it.
     void resetModules(ModuleWindow* module, QAbstractButton* launcher);
+    void resetModules(QAbstractButton* moduleLauncher, QAbstractButton* launcher);
     // A module launcher pressed.
     void launch(QAbstractButton* launcher);
     // A sub-launcher pressed.
@@ -108,6 +124,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void bind(QAbstractButton* launcher, ModuleFactory make, void (HostWindow::*press)(QAbstractButton*));
     void watch(ModuleWindow* module);
     void openModule(ModuleWindow* module);
     void fitStatusPanel();
@@ -119,10 +136,30 @@ private:
     QTimer* timer_;
     TStop* stop_ = nullptr;
     QList<ColorButton*> launchers_;
-    QHash<QAbstractButton*, ModuleWindow*> modules_;
-    QPointer<ModuleWindow> current_;
+    QHash<QAbstractButton*, ModuleFactory> factories_;
+    mutable QHash<QAbstractButton*, ModuleWindow*> modules_; // made so far
+    mutable QPointer<ModuleWindow> current_;
+    mutable QPointer<QAbstractButton> currentUnmade_; // the current module is this launcher's, not made yet
     QPointer<QAbstractButton> currentLauncher_;
     QPointer<ModuleWindow> hiddenWithHost_;
+};
+
+// A module window bound to a launcher of `host`, made on first use: reading it
+// (as a pointer or through ->) makes it.
+template <class W> class LazyModule {
+public:
+    LazyModule() = default;
+    LazyModule(HostWindow* host, QAbstractButton* launcher) : host_(host), launcher_(launcher) {}
+
+    W* get() const { return host_ ? static_cast<W*>(host_->moduleOf(launcher_)) : nullptr; }
+    operator W*() const { return get(); }
+    W* operator->() const { return get(); }
+    // Made already, without making it.
+    bool made() const { return host_ && host_->madeModuleOf(launcher_); }
+
+private:
+    HostWindow* host_ = nullptr;
+    QAbstractButton* launcher_ = nullptr;
 };
 
 // The notice of the program's main window.

@@ -1,8 +1,10 @@
 #pragma once
 // A picture from an SVG resource, drawn to fill the widget, sharp at any scale.
-// It is rendered once per size on first paint and kept as a pixmap.
-#include <QPixmap>
+// The picture is read on first paint and drawn straight onto the window each time:
+// the window's own buffer keeps the pixels, so no copy of them is held here.
 #include <QWidget>
+
+class QSvgRenderer;
 
 namespace kalkulin::ui {
 
@@ -16,7 +18,7 @@ protected:
 
 private:
     QString resource_;
-    QPixmap cache_;
+    QSvgRenderer* picture_ = nullptr; // read on first paint
 };
 
 } // namespace kalkulin::ui

@@ -49,7 +49,9 @@ private slots:
     }
 
     void hostShownResetsTheReferences() {
-        QCOMPARE(w.host->currentModule(), w.nwdz);
+        // The GCD window is the current one, though it is not made until it is needed.
+        for (QAbstractButton* launcher : w.host->launchers())
+            QVERIFY2(!w.host->madeModuleOf(launcher), qPrintable(launcher->objectName()));
         QCOMPARE(w.host->currentLauncher(), w.host->RozklBut);
     }
 
@@ -71,11 +73,39 @@ private slots:
     }
 
     void firstLaunchClosesTheHiddenGcdWindow() {
-        w.nwdz->Wynik->setText(QStringLiteral("stare"));
+        // Made only to be closed, it still runs its close handler, which clears panel 0.
+        w.host->setStatusText(QStringLiteral("stare"));
+        QTest::mouseClick(w.host->SilnBut, Qt::LeftButton);
+        QVERIFY(w.nwdz.made());
+        QCOMPARE(w.host->statusText(), QString());
+        QVERIFY(!w.nwdz->isVisible());
+        QVERIFY(w.silnia->isVisible());
+        QCOMPARE(w.host->currentModule(), w.silnia);
+        QVERIFY(!w.host->SilnBut->isEnabled());
+        QVERIFY(w.host->RozklBut->isEnabled());
+        // The next launcher opens the GCD window itself, the same one.
+        ui::ModuleWindow* gcd = w.nwdz;
         QTest::mouseClick(w.host->NwdBut, Qt::LeftButton);
-        QCOMPARE(w.nwdz->Wynik->text(), QString());
-        QVERIFY(w.nwdz->isVisible());
+        QCOMPARE(w.host->moduleOf(w.host->NwdBut), gcd);
+        QVERIFY(gcd->isVisible() && !w.silnia->isVisible());
         QVERIFY(!w.host->NwdBut->isEnabled());
+    }
+
+    void eachLauncherOpensItsWindow() {
+        const std::pair<QAbstractButton*, const char*> rows[] = {
+            {w.host->RozklBut, "TRozklad"}, {w.host->NwdBut, "TNwdz"},      {w.host->PierwBut, "TPierwsze"},
+            {w.host->PotBut, "TPotenga"},   {w.host->SilnBut, "TSilnia"},   {w.host->BliznBut, "TLBlizn"},
+            {w.host->doskBut, "TLDosk"},    {w.host->BinarBut, "TSystemy"}, {w.host->RzymBut, "TForm1"}};
+        for (const auto& [launcher, name] : rows) {
+            QTest::mouseClick(launcher, Qt::LeftButton);
+            ui::ModuleWindow* module = w.host->madeModuleOf(launcher);
+            QVERIFY2(module && module->isVisible(), name);
+            QCOMPARE(module->objectName(), QLatin1String(name));
+            QCOMPARE(w.host->currentModule(), module);
+            QVERIFY(!launcher->isEnabled());
+        }
+        // The drill and its about box are made when "Zliczanki" is first pressed.
+        QVERIFY(!w.menue.made() && !w.about.made());
     }
 
     void longMessagesAreReadableWhole_data() {

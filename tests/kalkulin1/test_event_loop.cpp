@@ -37,12 +37,19 @@ private slots:
                                     QStringLiteral("Escape"), QStringLiteral("menedżer okien")};
         const Closing ways[] = {Closing::Button, Closing::Enter, Closing::Escape, Closing::Desktop};
 
-        // Every tool window, opened by its launcher and closed by the desktop (Alt+F4).
+        QStringList unopened; // launchers whose window was not on the screen after their press
+        // Every tool window, made and opened by its launcher inside the running loop and
+        // closed by the desktop (Alt+F4).
         for (ui::ColorButton* launcher : w.host->launcherList()) {
-            ui::ModuleWindow* module = w.host->moduleOf(launcher);
-            if (!module) continue;
-            add(QStringLiteral("otwarcie ") + module->objectName(), [launcher] { launcher->click(); });
-            add(QStringLiteral("Alt+F4 w ") + module->objectName(), [module] { module->close(); });
+            if (launcher == w.host->Rachuj) continue;
+            add(QStringLiteral("otwarcie z ") + launcher->objectName(), [launcher] { launcher->click(); });
+            add(QStringLiteral("Alt+F4 po ") + launcher->objectName(), [&w, &unopened, launcher] {
+                ui::ModuleWindow* module = w.host->madeModuleOf(launcher);
+                if (module && module->isVisible())
+                    module->close();
+                else
+                    unopened << launcher->objectName();
+            });
         }
         // A notice and an error box, each closed every way.
         for (int i = 0; i < 4; ++i) {
@@ -82,6 +89,7 @@ private slots:
         QCOMPARE(end.running, last); // the program ended at this step and no earlier
         QCOMPARE(end.stepsRun, steps.size());
         QCOMPARE(end.code, 0);
+        QVERIFY2(unopened.isEmpty(), qPrintable(unopened.join(QStringLiteral(", "))));
     }
 };
 

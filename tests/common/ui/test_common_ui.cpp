@@ -89,6 +89,61 @@ private slots:
         QCOMPARE(host->currentModule(), b);
     }
 
+    // A launcher bound to a factory: its window is made when it is first needed. The
+    // current module, named by its launcher, is made to be closed (its close handler
+    // runs) before the launched one is made; a window opened again is not made again.
+    void windowsAreMadeWhenFirstNeeded() {
+        Host lazy;
+        auto* first = new ColorButton(QStringLiteral("1"), &lazy);
+        auto* second = new ColorButton(QStringLiteral("2"), &lazy);
+        auto* sub = new ColorButton(QStringLiteral("3"), &lazy);
+        QList<CountingModule*> made;
+        const auto factory = [&made](const char* name) {
+            return [&made, name]() -> ModuleWindow* {
+                made << new CountingModule(name);
+                return made.last();
+            };
+        };
+        const auto names = [&made] {
+            QStringList out;
+            for (const CountingModule* module : std::as_const(made)) out << module->objectName();
+            return out;
+        };
+        lazy.bindLauncher(first, factory("1"));
+        lazy.bindLauncher(second, factory("2"));
+        lazy.bindSubLauncher(sub, factory("3"));
+        QVERIFY(first->isEnabled() && second->isEnabled() && sub->isEnabled());
+        lazy.resetModules(first, second);
+        QVERIFY(made.isEmpty());
+        QCOMPARE(lazy.madeModuleOf(first), nullptr);
+
+        second->click();
+        QCOMPARE(names(), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(made[0]->closed, 1);
+        QCOMPARE(made[0]->shown, 0);
+        QVERIFY(made[1]->isVisible());
+        QCOMPARE(lazy.madeModuleOf(second), made[1]);
+        QCOMPARE(lazy.currentLauncher(), second);
+        QVERIFY(!second->isEnabled() && first->isEnabled());
+
+        sub->click();
+        QCOMPARE(names(), QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+        QCOMPARE(made[1]->closed, 1);
+        QVERIFY(made[2]->isVisible());
+        QCOMPARE(lazy.currentLauncher(), second);
+
+        first->click();
+        QCOMPARE(made.size(), 3);
+        QCOMPARE(made[2]->closed, 1);
+        QVERIFY(made[0]->isVisible());
+        QCOMPARE(made[0]->shown, 1);
+        QCOMPARE(lazy.moduleOf(first), made[0]);
+        QCOMPARE(lazy.currentModule(), made[0]);
+        made[0]->close(); // the desktop closes it: its launcher comes back
+        QVERIFY(first->isEnabled());
+        qDeleteAll(made);
+    }
+
     void moduleFollowsTheHost() {
         host->move(host->pos() + QPoint(-30, 20));
         QTRY_COMPARE_WITH_TIMEOUT(b->pos(), host->frameGeometry().topLeft() + QPoint(125, 50), 150);
