@@ -64,6 +64,7 @@ public:
     QAction *Trening1, *Zawody1;
     QAction *N10pyta1, *N20pyta1, *N50pyta1, *N100pyta1;
     QAction *N5sekund1, *N10sekund1, *N20sekund1;
+    QAction* BezLimitu1; // competition without the question timer
     QAction *Zdwikiem1, *Bezdwiku1;
     QAction* Oautorze1;
     QAction* Wyjcie1;

@@ -173,7 +173,7 @@ void Drill::next() {
         secondsRemaining_ = settings_.timePerQuestion;
         openQuestion();
         askNewQuestion();
-        questionTimer_ = true;
+        questionTimer_ = settings_.timePerQuestion != kNoTimeLimit;
         ++counters_.asked;
     } else {
         openQuestion();

@@ -13,12 +13,16 @@ namespace kalkulin::drill {
 
 enum class Mode { Training, Competition };
 
+// The time per question that sets no limit: a competition question waits for the
+// answer however long it takes (for a pupil who listens to the task, or needs more time).
+inline constexpr std::int32_t kNoTimeLimit = 0;
+
 struct Settings {
     Operation operation = Operation::Addition;
     int level = 1; // school class I to III
     Mode mode = Mode::Training;
     std::int32_t questionCount = 10;   // 10, 20, 50 or 100 questions in a competition round
-    std::int32_t timePerQuestion = 10; // 5, 10 or 20 seconds
+    std::int32_t timePerQuestion = 10; // 5, 10 or 20 seconds, or kNoTimeLimit
     bool sound = true;
     bool operator==(const Settings&) const = default;
 };

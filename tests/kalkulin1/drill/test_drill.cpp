@@ -293,6 +293,24 @@ TEST_F(DrillTest, TicksFillTheTimeBarUntilTheAnswerIsChecked) {
     }
 }
 
+TEST_F(DrillTest, WithoutATimeLimitACompetitionQuestionWaitsForItsAnswer) {
+    drill.chooseTime(kNoTimeLimit);
+    competition(10);
+    for (std::int32_t asked = 1; asked <= 10; ++asked) {
+        random.script = {3, 4}; // 3+4
+        drill.next();
+        EXPECT_FALSE(drill.questionTimerRunning());
+        EXPECT_EQ(view().timeBar, 0);
+        EXPECT_EQ(drill.phase(), Phase::Open);
+        drill.keyDigit(7);
+        drill.check();
+        EXPECT_EQ(view().feedback1, "Dobrze !!!");
+        EXPECT_EQ(drill.counters(), (Counters{asked, 0, asked}));
+    }
+    EXPECT_TRUE(view().gradeShown); // the series ends with its grade, as with a limit
+    EXPECT_EQ(view().gradeText, "Celujący");
+}
+
 TEST_F(DrillTest, TimeOutWithoutAnAnswerLeavesTheQuestionOpenWithoutALimit) {
     competition(10);
     random.script = {3, 4};
