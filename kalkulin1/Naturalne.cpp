@@ -64,7 +64,8 @@ TONaturalne::TONaturalne() : HostWindow(kLook, 200) {
     P1 = new QPushButton(QStringLiteral("?"), background);
     P1->setObjectName(QStringLiteral("P1"));
     P1->setGeometry(424, 6, 17, 17);
-    P1->setFocusPolicy(Qt::NoFocus);
+    P1->setFocusPolicy(Qt::TabFocus); // last in the Tab order; a click leaves the focus where it is
+    P1->setAutoDefault(true);         // Enter presses it, as it presses a launcher
     P1->setToolTip(QStringLiteral("Pomoc (F1)"));
     P1->setAccessibleName(QStringLiteral("Pomoc"));
     QFont bold = P1->font();
@@ -88,7 +89,7 @@ void TONaturalne::bindDrill(QWidget* drill) {
 }
 
 void TONaturalne::keyPressEvent(QKeyEvent* event) {
-    // "?" is left out of the focus order; F1 reaches the same help from the keyboard.
+    // F1 opens the help from anywhere in the window, as "?" does.
     if (event->key() == Qt::Key_F1) {
         P1Click();
         return;

@@ -106,13 +106,22 @@ TRzeczywiste::TRzeczywiste() : HostWindow(kLook, 200) {
     Button1 = new QPushButton(QStringLiteral("?"), background);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(424, 8, 16, 16);
-    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1->setFocusPolicy(Qt::TabFocus); // last in the Tab order; a click leaves the focus where it is
+    Button1->setAutoDefault(true);         // Enter presses it, as it presses a launcher
     Button1->setToolTip(QStringLiteral("Pomoc"));
     Button1->setAccessibleName(QStringLiteral("Pomoc"));
     QFont bold = Button1->font();
     bold.setBold(true);
     Button1->setFont(bold);
     connect(Button1, &QPushButton::clicked, this, &TRzeczywiste::Button1Click);
+
+    // Tab: the open percent panel's four launchers come right after "Procenty"; "?" ends the round.
+    setTabOrder(BProcent, Proc1But);
+    setTabOrder(Proc1But, Proc2But);
+    setTabOrder(Proc2But, Proc3But);
+    setTabOrder(Proc3But, Proc4But);
+    setTabOrder(Proc4But, PisBut);
+    setTabOrder(PisBut, Button1);
 }
 
 std::array<TRzeczywiste::Launcher*, 7> TRzeczywiste::launchers() const {
@@ -185,7 +194,7 @@ bool TRzeczywiste::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TRzeczywiste::keyPressEvent(QKeyEvent* event) {
-    // "?" is left out of the focus order; F1 reaches the same help from the keyboard.
+    // F1 opens the help from anywhere in the window, as "?" does.
     if (event->key() == Qt::Key_F1) {
         Button1Click();
         return;

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <QtTest>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace kalkulin::test {
@@ -51,6 +52,65 @@ inline QString spokenName(QObject* widget) {
 inline QVariant spokenValue(QObject* widget) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     return iface && iface->valueInterface() ? iface->valueInterface()->currentValue() : QVariant();
+}
+
+// What the windows announce to a screen reader, in order: the name of each
+// notification shown (the windows' one way of speaking without moving the focus),
+// caught by an update handler that passes every event on. Make one after the
+// windows, keep it to the end of the test.
+class Announcements {
+public:
+    Announcements() {
+        current() = this;
+        previous() = QAccessible::installUpdateHandler(&Announcements::handle);
+    }
+    ~Announcements() {
+        QAccessible::installUpdateHandler(previous());
+        current() = nullptr;
+    }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    // Whether events go out to a screen reader at all: Qt sends none while no
+    // accessibility bus is there (offscreen, or an X server without one). Waits a
+    // moment for the bridge to find the bus.
+    static bool listening() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+        return QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    }
+
+    // What was announced since the last call, once the event loop has run.
+    QStringList take() {
+        QCoreApplication::processEvents();
+        return std::exchange(heard_, {});
+    }
+
+private:
+    static Announcements*& current() {
+        static Announcements* log = nullptr;
+        return log;
+    }
+    static QAccessible::UpdateHandler& previous() {
+        static QAccessible::UpdateHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QAccessibleEvent* event) {
+        const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(previous());
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(self);
+        if (event->type() != QAccessible::ObjectShow || !current()) return;
+        if (QAccessibleInterface* iface = event->accessibleInterface();
+            iface && iface->role() == QAccessible::Notification)
+            current()->heard_ << iface->text(QAccessible::Name);
+    }
+
+    QStringList heard_;
+};
+
+// The role a screen reader is told for the widget.
+inline QAccessible::Role spokenRole(QObject* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->role() : QAccessible::NoRole;
 }
 
 // Whether the help viewer shows the contents page at its section `anchor`: that

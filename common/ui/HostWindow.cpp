@@ -37,7 +37,7 @@ HostWindow::HostWindow(const Look& look, int statusPanelWidth) : look_(look), pa
     text.setPixelSize(12);
     panel0_->setFont(text);
     statusFont_ = text;
-    speakAs(panel0_, QStringLiteral("Komunikat"));
+    speakAs(panel0_, QStringLiteral("Komunikat"), Heard::Never); // a notice is heard from its window
     bar->addWidget(panel0_);
 
     timer_ = new QTimer(this);

@@ -3,6 +3,7 @@
 #include "HostWindow.h"
 #include "guard.h"
 #include "help.h"
+#include "spoken.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@ const Look& lookOf(const QWidget* widget) {
 
 ModuleWindow::ModuleWindow(const QString& className, const Look& look)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), look_(look) {
+    installAccessibility();
     setObjectName(className);
     setFixedSize(look.moduleSize);
     setAutoFillBackground(true);

@@ -99,7 +99,7 @@ QLabel* makeResultLabel(QWidget* window, const char* name, const QString& meanin
     f.setUnderline(true);
     label->setFont(f);
     label->setGeometry(where);
-    speakAs(label, meaning);
+    speakAs(label, meaning, Heard::TextAlone); // "NWD(12,18)=6" says what it is
     return label;
 }
 

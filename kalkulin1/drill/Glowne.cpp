@@ -8,6 +8,7 @@
 #include "common/ui/help.h"
 #include "common/ui/qtext.h"
 #include "common/ui/sound.h"
+#include "common/ui/spoken.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QValidator>
@@ -94,6 +96,10 @@ void TMenue::FormShow() {
     centreOnScreen(this);
     for (QAction* item : defaults_) item->setChecked(true);
     act([this] { drill_.show(); });
+    // Left through its menu, the drill kept the keyboard in the menu bar; it comes back
+    // on the control the pupil starts with.
+    if (QWidget* focused = focusWidget(); !focused || focused == menuBar() || !focused->isVisibleTo(this))
+        Nast->setFocus();
 }
 
 void TMenue::FormClose() {
@@ -144,10 +150,12 @@ void TMenue::CofClick() {
 
 void TMenue::NastClick() {
     act([this] { drill_.next(); });
+    announceAgain(Pierwsza); // a task may come again, and is heard again
 }
 
 void TMenue::SprawdzClick() {
     act([this] { drill_.check(); });
+    for (QLabel* verdict : {Label2, Label5}) announceAgain(verdict); // "WPISZ WYNIK" again is heard again
 }
 
 void TMenue::LCloseOcenaClick() {
@@ -211,7 +219,11 @@ void TMenue::showView() {
     const Requests requests = drill_.takeRequests();
     if (requests.focusToNext) Nast->setFocus();
     // A finished round hands the keyboard to the grade's "[X]": Enter closes the grade.
-    if (gradeAppears) LCloseOcena->setFocus();
+    if (gradeAppears) {
+        LCloseOcena->setFocus();
+        announceInstead(Ocenki,
+                        spokenText(QStringLiteral("Ocena"), Ocenki->text())); // also the same grade again
+    }
     for (const std::string& sound : requests.sounds) playSound(toQt(sound));
 }
 

@@ -15,6 +15,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/guard.h"
 #include "common/ui/qtext.h"
+#include "common/ui/spoken.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +66,18 @@ RangeWindow::RangeWindow(const QString& className, const QString& title, const Q
     setTabOrder(Badaj, listaWynikow);
 }
 
+// What a screen reader announces for the list: its heading, the start of what was
+// found and its count line; the whole list is read in the list itself.
+QString RangeWindow::foundText(const QStringList& lines) {
+    if (lines.size() < 3) return lines.join(QStringLiteral(". ")).simplified(); // nothing found
+    const bool counted = lines.back().startsWith(QStringLiteral("Razem"));
+    const QStringList hits = lines.mid(2, lines.size() - (counted ? 4 : 2));
+    QString heard =
+        lines.front().simplified() + QLatin1Char(' ') + textStart(hits.join(QStringLiteral(", ")), 40);
+    if (counted) heard += QStringLiteral(". ") + lines.back().simplified();
+    return heard;
+}
+
 QStringList RangeWindow::lines() const {
     const QString text = listaWynikow->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
@@ -85,6 +98,7 @@ void RangeWindow::BadajClick() {
     for (const std::string& line : report.lines) lines << toQt(line);
     listaWynikow->setPlainText(lines.join(QLatin1Char('\n')));
     showProgress(Tempo, report.progress);
+    if (!report.notice) announce(this, foundText(lines));
 }
 
 void RangeWindow::CzystkaClick() {

@@ -35,6 +35,7 @@ public:
 
     // The list as its lines, top to bottom (none when it is empty).
     QStringList lines() const;
+    static QString foundText(const QStringList& lines);
 
 protected:
     RangeWindow(const QString& className, const QString& title, const QString& panelName,

@@ -43,7 +43,8 @@ QLabel* makeEchoLabel(QWidget* panel, const char* name, const QString& meaning, 
     auto* label = new QLabel(panel);
     label->setObjectName(QLatin1String(name));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (!meaning.isEmpty()) speakAs(label, meaning);
+    // Read where they stand; the expansion below is what is announced.
+    if (!meaning.isEmpty()) speakAs(label, meaning, Heard::Never);
     label->move(at);
     return label;
 }
@@ -100,7 +101,7 @@ TRozw::TRozw() : ModuleWindow(QStringLiteral("TRozw"), kalkulin2::kLook) {
     Wynik->setObjectName(QStringLiteral("Wynik"));
     Wynik->setAccessibleName(QStringLiteral("Rozwinięcie dziesiętne"));
     Wynik->setReadOnly(true);
-    Wynik->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    Wynik->setTabChangesFocus(true); // a tab stop after the action, to reread the expansion
     Wynik->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Wynik->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Wynik->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -114,6 +115,21 @@ TRozw::TRozw() : ModuleWindow(QStringLiteral("TRozw"), kalkulin2::kLook) {
     Czystka = addCzystka(&TRozw::CzystkaClick);
     setTabOrder(Licznik, Mianownik);
     setTabOrder(Mianownik, Badaj);
+    setTabOrder(Badaj, Wynik);
+}
+
+// The expansion as announced: a long one by its start and the length of its period.
+QString TRozw::heardExpansion(const QString& wynik) {
+    const QString plain = wynik.simplified();
+    const qsizetype open = plain.indexOf(QLatin1Char('('));
+    const qsizetype close = plain.indexOf(QLatin1Char(')'), open + 1);
+    QString heard = QStringLiteral("Rozwinięcie dziesiętne: ") + textStart(plain, 24);
+    if (open >= 0 && close > open) {
+        qsizetype digits = 0;
+        for (qsizetype i = open + 1; i < close; ++i) digits += plain[i].isDigit() ? 1 : 0;
+        heard += QStringLiteral(", długość okresu: %1").arg(digits);
+    }
+    return heard;
 }
 
 void TRozw::setEchoFont() {
@@ -148,6 +164,7 @@ void TRozw::BadajClick() {
     LMian->move(view.layout.mianLeft, LMian->y());
     Kreska->resize(view.layout.kreskaWidth, Kreska->sizeHint().height());
     Wynik->setPlainText(toQt(view.wynik));
+    announce(this, heardExpansion(Wynik->toPlainText()));
 }
 
 void TRozw::CzystkaClick() {

@@ -39,6 +39,9 @@ public:
 protected:
     void FormShow() override;
 
+    // The expansion as a screen reader announces it (a long one by its start and period).
+    static QString heardExpansion(const QString& wynik);
+
 private:
     void BadajClick();
     void CzystkaClick();

@@ -42,7 +42,7 @@ QLabel* resultText(QWidget* panel, const char* name, const QString& meaning, QRe
     f.setPixelSize(pixels);
     f.setBold(bold);
     label->setFont(f);
-    speakAs(label, meaning);
+    speakAs(label, meaning, Heard::Never); // the result is announced as one number
     return label;
 }
 
@@ -57,6 +57,10 @@ ColorButton* operationButton(QWidget* window, const char* name, const QString& c
                              QRect where) {
     ColorButton* button = makeActionButton(window, name, caption, where);
     button->setAccessibleName(spoken);
+    // One symbol on the face: large enough that its strokes are more than a pixel thick.
+    QFont f = button->font();
+    f.setPixelSize(16);
+    button->setFont(f);
     return button;
 }
 
@@ -149,6 +153,8 @@ void TSumaUZw::operationClick(Operation op) {
                                          toStd(Licznik2->text()), toStd(Mian2->text()));
     if (answer.notice) notice(*answer.notice);
     showLines(answer.lines);
+    const QString heard = heardFraction(SCale->text(), Lsuma->text(), mSuma->text());
+    if (!answer.notice && !heard.isEmpty()) announce(this, QStringLiteral("Wynik: ") + heard);
 }
 
 void TSumaUZw::showLines(const SumaLines& lines) {

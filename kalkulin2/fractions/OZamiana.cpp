@@ -33,7 +33,8 @@ QLabel* makePanelLabel(QWidget* panel, const char* name, const QString& meaning,
     f.setBold(true);
     label->setFont(f);
     label->setGeometry(where);
-    if (!meaning.isEmpty()) speakAs(label, meaning);
+    // Read where they stand; the whole result is announced as one number.
+    if (!meaning.isEmpty()) speakAs(label, meaning, Heard::Never);
     return label;
 }
 
@@ -54,7 +55,6 @@ TZamiana::TZamiana() : ModuleWindow(QStringLiteral("TZamiana"), kalkulin2::kLook
     Dana = makeTextField(this, "Dana", QStringLiteral("Ułamek dziesiętny"),
                          QStringLiteral("Tu wpisz ułamek dziesiętny, okres w nawiasie"), {20, 80, 130, 21},
                          kDanaLength, zamianaKeyFilter);
-    Label5->setBuddy(Dana);
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Zamień"), {166, 80, 96, 22});
     Badaj->setAccessibleName(QStringLiteral("Zamień na ułamek zwykły"));
     onClick(Badaj, [this] { BadajClick(); });
@@ -104,6 +104,8 @@ void TZamiana::BadajClick() {
         lbKreska->resize(lines.barWidth, lbKreska->height());
         LbLicz->setText(toQt(lines.numerator));
         LbMian->setText(toQt(lines.denominator));
+        announce(this, QStringLiteral("Po zamianie otrzymujemy: ") +
+                           heardFraction(LbCalk->text(), LbLicz->text(), LbMian->text()));
     });
 }
 

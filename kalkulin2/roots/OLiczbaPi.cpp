@@ -10,6 +10,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/guard.h"
 #include "common/ui/qtext.h"
+#include "common/ui/spoken.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +42,7 @@ TLiczbaPi::TLiczbaPi() : ModuleWindow(QStringLiteral("TLiczbaPi"), kalkulin2::kL
     WartPi->setObjectName(QStringLiteral("WartPi"));
     WartPi->setAccessibleName(QStringLiteral("Wartość liczby pi"));
     WartPi->setReadOnly(true);
-    WartPi->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    WartPi->setTabChangesFocus(true); // a tab stop after the action, to reread the digits
     WartPi->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     WartPi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WartPi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -54,6 +55,7 @@ TLiczbaPi::TLiczbaPi() : ModuleWindow(QStringLiteral("TLiczbaPi"), kalkulin2::kL
 
     Czystka = addCzystka(&TLiczbaPi::CzystkaClick);
     setTabOrder(Prec, Badaj);
+    setTabOrder(Badaj, WartPi);
 }
 
 void TLiczbaPi::FormShow() {
@@ -63,8 +65,15 @@ void TLiczbaPi::FormShow() {
 }
 
 void TLiczbaPi::BadajClick() {
-    showOutcome(piAction(toStd(Prec->text())),
-                [this](const std::string& text) { WartPi->setPlainText(toQt(text)); });
+    showOutcome(piAction(toStd(Prec->text())), [this](const std::string& text) {
+        WartPi->setPlainText(toQt(text));
+        // Heard by its start and its number of decimals; the memo holds them all.
+        const QString digits = WartPi->toPlainText().simplified();
+        const qsizetype comma = digits.indexOf(QLatin1Char(','));
+        announce(this, QStringLiteral("%1, cyfr po przecinku: %2")
+                           .arg(textStart(digits, 14))
+                           .arg(comma < 0 ? 0 : digits.size() - comma - 1));
+    });
 }
 
 void TLiczbaPi::CzystkaClick() {

@@ -31,7 +31,8 @@ QLabel* makePanelLabel(QWidget* panel, const char* name, const QString& meaning,
     auto* label = new QLabel(panel);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(where);
-    if (!meaning.isEmpty()) speakAs(label, meaning);
+    // Read where they stand; the whole result is announced as one sentence.
+    if (!meaning.isEmpty()) speakAs(label, meaning, Heard::Never);
     return label;
 }
 
@@ -136,7 +137,19 @@ void TPierwiastki::BadajClick() {
         ImPierw->setVisible(lines.sign.has_value());
         LbWyk->setText(toQt(lines.wyk));
         Lbpod->setText(toQt(lines.pod));
+        announce(this, heardRoot());
     });
+}
+
+QString TPierwiastki::heardRoot() const {
+    QString heard = QStringLiteral("Po wyłączeniu czynnika otrzymujemy: ");
+    const QString przed = LbPrzed->text().simplified();
+    if (!ImPierw->isVisibleTo(this)) return heard + przed;
+    if (!przed.isEmpty()) heard += przed + QStringLiteral(" razy ");
+    const QString stopien = LbWyk->text().simplified();
+    heard += stopien.isEmpty() ? QStringLiteral("pierwiastek kwadratowy")
+                               : QStringLiteral("pierwiastek stopnia ") + stopien;
+    return heard + QStringLiteral(" z ") + Lbpod->text().simplified();
 }
 
 void TPierwiastki::CzystkaClick() {

@@ -40,6 +40,9 @@ public:
 protected:
     void FormShow() override;
 
+    // The result as one sentence, as a screen reader announces it.
+    QString heardRoot() const;
+
 private:
     void BadajClick();
     void CzystkaClick();

@@ -5,6 +5,7 @@
 #include "common/ui/guard.h"
 #include "common/ui/help.h"
 #include "common/ui/qtext.h"
+#include "common/ui/spoken.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -97,10 +98,14 @@ void TForm1::Zawody2Click() {
 
 void TForm1::NastepnyClick() {
     act([this] { return quiz_.next(); });
+    // The question is heard as it appears (also the same number twice); the focus stays on the answer.
+    if (const QString words = esLOWNY->toPlainText(); !words.isEmpty())
+        announceInstead(esLOWNY, QStringLiteral("Liczba słownie: ") + words);
 }
 
 void TForm1::SprawdzClick() {
     act([this] { return quiz_.check(); });
+    announceAgain(Grat); // "Wpisz liczbę!" again is heard again
 }
 
 void TForm1::ECyfraChange(const QString& text) {
@@ -122,10 +127,13 @@ void TForm1::showScreen(const Screen& screen) {
     if (const QString words = toQt(v.words); esLOWNY->toPlainText() != words) {
         esLOWNY->setPlainText(words);
         if (!words.isEmpty()) fitWords();
+        if (!words.isEmpty()) announceInstead(esLOWNY, QStringLiteral("Liczba słownie: ") + words);
     }
     if (const QString answer = toQt(v.answer); ECyfra->text() != answer) ECyfra->setText(answer);
     Grat->setText(toQt(v.verdict));
     NapisWyn->setText(toQt(v.grade));
+    // The red grade stands on a black plate: red on the panel's green is too faint to read.
+    NapisWyn->setAutoFillBackground(!v.grade.empty());
     Listwa->setProgress(v.questionsBar);
     ListwaDb->setProgress(v.correctBar);
     Listwa->setVisible(v.competition);

@@ -159,6 +159,7 @@ void TForm1::buildControls() {
     Grat = makeVerdict(scorePanel, "Grat", QStringLiteral("Ocena odpowiedzi"), {24, 8, 145, 20}, kSilver);
     NapisWyn =
         makeVerdict(scorePanel, "NapisWyn", QStringLiteral("Stopień za serię"), {8, 32, 177, 25}, Qt::red);
+    colour(NapisWyn, QPalette::Window, Qt::black); // its plate, shown with a grade (5.3:1)
     Listwa = makeBar(scorePanel, "Listwa", QStringLiteral("Pytania serii"), {8, 68, 177, 6}, kSilver);
     ListwaDb =
         makeBar(scorePanel, "ListwaDb", QStringLiteral("Dobre odpowiedzi serii"), {8, 80, 177, 6}, kLime);

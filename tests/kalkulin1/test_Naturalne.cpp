@@ -69,7 +69,7 @@ private slots:
         QVERIFY(w.host->NwdBut->isEnabled());
         QCOMPARE(w.host->Rachuj->width(), 76);
         QCOMPARE(w.host->P1->geometry(), QRect(424, 6, 17, 17));
-        QCOMPARE(w.host->P1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(w.host->P1->focusPolicy(), Qt::TabFocus); // reached by Tab, not taken by a click
     }
 
     void firstLaunchClosesTheHiddenGcdWindow() {

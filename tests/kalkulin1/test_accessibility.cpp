@@ -3,6 +3,7 @@
 // gauge is a progress bar with its value, and every tool works from the keyboard.
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/drill/Glowne.h"
+#include "kalkulin1/natural/OLPierw.h"
 #include "kalkulin1/natural/ONwd.h"
 #include "kalkulin1/natural/OPotenga.h"
 #include "kalkulin1/natural/ORozklad.h"
@@ -14,6 +15,7 @@
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
+#include "common/ui/ColorPanel.h"
 #include "common/ui/FloatEdit.h"
 #include "common/ui/Gauge.h"
 #include "common/ui/help.h"
@@ -21,7 +23,11 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QtTest>
+#include <functional>
+#include <optional>
+#include <vector>
 
 using namespace kalkulin;
 using namespace kalkulin::test;
@@ -29,6 +35,8 @@ using namespace kalkulin::test;
 class TestAccessibility : public QObject {
     Q_OBJECT
     kalkulin1::Windows w;
+    std::optional<Announcements> announced;
+    bool listening = false;
 
     QList<ui::ModuleWindow*> modules() const {
         QList<ui::ModuleWindow*> out;
@@ -53,7 +61,174 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase() {
         w = kalkulin1::startUp();
+        announced.emplace();
+        listening = Announcements::listening();
         QVERIFY(showAndWait(w.host));
+    }
+
+    // Each tool run from the keyboard as a pupil runs it: its result is announced
+    // once, in one announcement, and the keyboard stays in the window.
+    void eachToolAnnouncesItsResultOnceWithoutMovingTheFocus() {
+        if (!listening) QSKIP("announcements go out only with an accessibility bus (the _a11y run)");
+        struct Row {
+            const char* name;
+            QAbstractButton* launcher;
+            std::function<QLineEdit*()> fill; // types the inputs, returns the field Enter is pressed in
+            QString heard;
+        };
+        const std::vector<Row> rows = {
+            {"NWD", w.host->NwdBut,
+             [this] {
+                 type(w.nwdz->Liczb1, QStringLiteral("12"));
+                 type(w.nwdz->Liczb2, QStringLiteral("18"));
+                 return w.nwdz->Liczb2;
+             },
+             QStringLiteral("NWD(12,18)=6, NWW(12,18)=36")},
+            {"Rozkład", w.host->RozklBut,
+             [this] {
+                 type(w.rozklad->Liczba, QStringLiteral("360"));
+                 return w.rozklad->Liczba;
+             },
+             QStringLiteral("Rozkład na czynniki: 360=2*2*2*3*3*5")},
+            {"Pierwsze", w.host->PierwBut,
+             [this] {
+                 type(w.pierwsze->ZLewy, QStringLiteral("2"));
+                 type(w.pierwsze->ZPrawy, QStringLiteral("30"));
+                 return w.pierwsze->ZPrawy;
+             },
+             QStringLiteral(
+                 "Znalezione liczby pierwsze: 2, 3, 5, 7, 11, 13, 17, 19, 23, 29. Razem - 10 liczb "
+                 "pierwszych")},
+            {"Silnia", w.host->SilnBut,
+             [this] {
+                 type(w.silnia->Liczba, QStringLiteral("5"));
+                 return w.silnia->Liczba;
+             },
+             QStringLiteral("5!=120")},
+            {"Inne systemy", w.host->BinarBut,
+             [this] {
+                 type(w.systemy->EDana, QStringLiteral("255"));
+                 type(w.systemy->EPodst, QStringLiteral("10"));
+                 type(w.systemy->EPodst2, QStringLiteral("16"));
+                 return w.systemy->EPodst2;
+             },
+             QStringLiteral("Wynik: FF")},
+        };
+        for (const Row& row : rows) {
+            open(row.launcher);
+            announced->take(); // whatever opening the window said
+            QLineEdit* field = row.fill();
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(announced->take(), QStringList{row.heard});
+            // The keyboard stays where the window puts it, in the window.
+            QVERIFY2(field->window()->focusWidget() && field->window()->isActiveWindow(), row.name);
+        }
+    }
+
+    // A list of a hundred and more lines is announced by its start and its count.
+    void aLongListIsAnnouncedByItsStart() {
+        if (!listening) QSKIP("announcements go out only with an accessibility bus (the _a11y run)");
+        open(w.host->PierwBut);
+        type(w.pierwsze->ZLewy, QStringLiteral("2"));
+        type(w.pierwsze->ZPrawy, QStringLiteral("1000"));
+        announced->take();
+        w.pierwsze->Badaj->click();
+        const QStringList heard = announced->take();
+        QCOMPARE(heard.size(), 1);
+        QVERIFY2(heard[0].startsWith(QStringLiteral("Znalezione liczby pierwsze: 2, 3, 5, 7, 11")),
+                 qPrintable(heard[0]));
+        QVERIFY2(heard[0].endsWith(QStringLiteral("\u2026. Razem - 168 liczb pierwszych")),
+                 qPrintable(heard[0]));
+        QVERIFY2(heard[0].size() < 120, qPrintable(heard[0]));
+    }
+
+    // The drill speaks its task, its verdict and, at the end of a series, the grade;
+    // a series without a time limit waits for every answer.
+    void theDrillAnnouncesItsTaskVerdictAndGrade() {
+        if (!listening) QSKIP("announcements go out only with an accessibility bus (the _a11y run)");
+        w.host->Rachuj->click();
+        QTRY_VERIFY(w.menue->isVisible());
+        w.menue->Zawody1->trigger();
+        w.menue->BezLimitu1->trigger();
+        QVERIFY(w.menue->BezLimitu1->isChecked());
+        announced->take();
+        QString last;
+        for (int asked = 1; asked <= 10; ++asked) {
+            w.menue->Nast->click();
+            QVERIFY(!w.menue->Timer1->isActive());
+            const QStringList task = announced->take();
+            QCOMPARE(task, QStringList{QStringLiteral("Zadanie: ") + w.menue->Pierwsza->text()});
+            const int right = w.menue->drill().question().r;
+            const int keyed = asked == 1 ? right + 1 : right;
+            for (QChar c : QString::number(keyed)) w.menue->key(c.digitValue())->click();
+            w.menue->Sprawdz->click();
+            const QStringList verdict = announced->take();
+            QCOMPARE(verdict.size(), 1);
+            QVERIFY2(verdict[0].startsWith(QStringLiteral("Ocena odpowiedzi: ") + w.menue->Label2->text()),
+                     qPrintable(verdict[0]));
+            if (asked < 10) QCOMPARE(w.menue->ListwaCzas->progress(), 0);
+            last = verdict[0];
+        }
+        QVERIFY(w.menue->Panel6->isVisible());
+        QVERIFY2(last.endsWith(QStringLiteral("Ocena: ") + w.menue->Ocenki->text()), qPrintable(last));
+        QCOMPARE(w.menue->focusWidget(), w.menue->LCloseOcena);
+        w.menue->close();
+        QTRY_VERIFY(w.host->isVisible());
+    }
+
+    // Left through its menu bar and opened again, the drill has the keyboard on a
+    // control the pupil sees, not in the menu bar.
+    void theDrillReopensWithTheFocusOnAVisibleControl() {
+        w.host->Rachuj->click();
+        QTRY_VERIFY(w.menue->isVisible());
+        w.menue->menuBar()->setFocus(Qt::MenuBarFocusReason); // the pupil walks the menu bar…
+        w.menue->Wyjcie1->trigger();                          // …to "Wyjście"
+        QTRY_VERIFY(!w.menue->isVisible());
+        QTRY_VERIFY(w.host->isVisible());
+        w.host->Rachuj->click();
+        QTRY_VERIFY(w.menue->isVisible());
+        QWidget* focused = w.menue->focusWidget();
+        QVERIFY(focused);
+        QVERIFY2(focused != w.menue->menuBar() && focused->isVisible(), qPrintable(focused->objectName()));
+        w.menue->close();
+        QTRY_VERIFY(w.host->isVisible());
+    }
+
+    // Panels group the controls on them, each tool window is a window named by its
+    // title, and the help is a document named after its page, read with the caret.
+    void panelsWindowsAndHelpHaveTheirRoles() {
+        for (ui::ModuleWindow* module : modules()) {
+            QCOMPARE(spokenRole(module), QAccessible::Window);
+            for (QFrame* panel : module->findChildren<QFrame*>())
+                if (qobject_cast<ui::ColorPanel*>(panel) || qobject_cast<ui::ClrBevel*>(panel))
+                    QVERIFY2(spokenRole(panel) == QAccessible::Grouping, qPrintable(panel->objectName()));
+        }
+        ui::helpPage(QStringLiteral("nwd.html"));
+        ui::HelpViewer* help = ui::HelpViewer::instance();
+        QCOMPARE(spokenName(help), QStringLiteral("Pomoc: NWD i NWW"));
+        QVERIFY(help->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QCOMPARE(spokenRole(help), QAccessible::Document);
+        QAccessibleTextInterface* page = QAccessible::queryAccessibleInterface(help)->textInterface();
+        QVERIFY(page);
+        int start = 0;
+        int end = 0;
+        const QString firstLine = page->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        QVERIFY(!firstLine.isEmpty());
+        QVERIFY(help->toPlainText().startsWith(firstLine));
+        ui::helpQuit();
+    }
+
+    // Tab reaches "?" after the last launcher, and Enter presses it.
+    void tabReachesTheHelpButton() {
+        w.host->activateWindow();
+        QTRY_VERIFY(w.host->isActiveWindow());
+        w.host->Rachuj->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.host->Rachuj, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.host->P1);
+        QTest::keyClick(w.host->P1, Qt::Key_Return); // and Enter opens the help
+        QVERIFY(helpShowsSection(QStringLiteral("kalkulin1")));
+        ui::helpQuit();
     }
 
     void everyToolWindowIsNamedByItsTitle() {

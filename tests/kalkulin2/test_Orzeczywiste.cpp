@@ -120,7 +120,7 @@ private slots:
         }
         QCOMPARE(host->PProcent->geometry(), QRect(77, 102, 353, 89));
         QCOMPARE(host->Button1->geometry(), QRect(424, 8, 16, 16));
-        QCOMPARE(host->Button1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(host->Button1->focusPolicy(), Qt::TabFocus); // reached by Tab, not taken by a click
         QCOMPARE(host->Button1->toolTip(), QStringLiteral("Pomoc"));
     }
 

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(rozw->Kreska->pos(), QPoint(56, 17));
         QCOMPARE(rozw->LMian->pos(), QPoint(56, 32));
         QVERIFY(rozw->Wynik->isReadOnly());
-        QVERIFY(!(rozw->Wynik->focusPolicy() & Qt::TabFocus));
+        QVERIFY(rozw->Wynik->focusPolicy() & Qt::TabFocus); // a tab stop, to reread the expansion
         QCOMPARE(rozw->Wynik->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
