@@ -1,0 +1,57 @@
+// Kalkulin 1 under a dark desktop palette: every text of every window is drawn in the
+// program's own colours on its own background, as under the default palette, and
+// stands out from it. Prints the contrast of each text under both palettes.
+#include "common/ui/StopP.h"
+#include "common/ui/desktop.h"
+#include "desktop_test.h"
+#include "kalkulin1/Naturalne.h"
+#include "kalkulin1/OAutorzeU.h"
+#include "kalkulin1/drill/Glowne.h"
+#include "kalkulin1/startup.h"
+#include "window_test.h"
+
+#include <QtTest>
+
+using namespace kalkulin;
+using namespace kalkulin::test;
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+    kalkulin1::Windows w;
+
+private slots:
+    void initTestCase() {
+        // The desktop's palette is dark before the program starts.
+        QApplication::setPalette(darkDesktopPalette());
+        w = kalkulin1::startUp();
+        QVERIFY(showAndWait(w.host));
+    }
+
+    void everyTextKeepsItsColoursUnderADarkPalette() {
+        std::vector<Sight> sights{{QStringLiteral("Kalkulin 1"), [this] { return w.host; }}};
+        for (ui::ColorButton* launcher : w.host->launcherList())
+            if (launcher != w.host->Rachuj)
+                sights.push_back(
+                    {launcher->text(), [this, launcher] { return openWithResults(w.host, launcher); }});
+        sights.push_back({QStringLiteral("Stop"), [this] {
+                              w.host->setStatusText(QStringLiteral("Wpisz liczbę naturalną większą od 1"));
+                              w.stop->show();
+                              return static_cast<QWidget*>(w.stop);
+                          }});
+        sights.push_back({QStringLiteral("Zliczanki"), [this]() -> QWidget* {
+                              w.stop->hide();
+                              w.host->Rachuj->click();
+                              QTest::mouseClick(w.menue->Nast, Qt::LeftButton);
+                              return w.menue;
+                          }});
+        sights.push_back({QStringLiteral("O programie"), [this]() -> QWidget* {
+                              w.about->show();
+                              return w.about;
+                          }});
+        const QStringList faint = darkAndDefault(sights, ui::ownPalette());
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestDesktop)
+#include "test_desktop.moc"

@@ -1,0 +1,57 @@
+// Kalkulin 2 under a dark desktop palette: every text of every window is drawn in the
+// program's own colours on its own background, as under the default palette, and
+// stands out from it. Prints the contrast of each text under both palettes.
+#include "common/ui/StopP.h"
+#include "common/ui/desktop.h"
+#include "desktop_test.h"
+#include "kalkulin2/Orzeczywiste.h"
+#include "kalkulin2/startup.h"
+#include "kalkulin2/words/OSlownyZap.h"
+#include "window_test.h"
+
+#include <QtTest>
+
+using namespace kalkulin;
+using namespace kalkulin::test;
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+    kalkulin2::Windows w;
+
+private slots:
+    void initTestCase() {
+        // The desktop's palette is dark before the program starts.
+        QApplication::setPalette(darkDesktopPalette());
+        w = kalkulin2::startUp();
+        QVERIFY(showAndWait(w.host));
+    }
+
+    void everyTextKeepsItsColoursUnderADarkPalette() {
+        std::vector<Sight> sights{{QStringLiteral("Kalkulin 2"), [this] { return w.host; }}};
+        for (auto* launcher : w.host->launchers())
+            if (launcher != w.host->PisBut && launcher != w.host->BProcent)
+                sights.push_back(
+                    {launcher->text(), [this, launcher] { return openWithResults(w.host, launcher); }});
+        for (auto* launcher : w.host->percentLaunchers())
+            sights.push_back({launcher->text(), [this, launcher] {
+                                  if (!launcher->isVisible()) w.host->BProcent->click();
+                                  return openWithResults(w.host, launcher);
+                              }});
+        sights.push_back({QStringLiteral("Stop"), [this] {
+                              w.host->setStatusText(QStringLiteral("Wpisz liczbę"));
+                              w.stop->show();
+                              return static_cast<QWidget*>(w.stop);
+                          }});
+        sights.push_back({QStringLiteral("Pisownia"), [this]() -> QWidget* {
+                              w.stop->hide();
+                              w.host->PisBut->click();
+                              QTest::mouseClick(w.form1->Nastepny, Qt::LeftButton);
+                              return w.form1;
+                          }});
+        const QStringList faint = darkAndDefault(sights, ui::ownPalette());
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestDesktop)
+#include "test_desktop.moc"
