@@ -4,7 +4,7 @@
 // drawing its control once as it is and once without its text (its ink made
 // transparent, or its caption emptied where the control paints its own colours); the
 // pixels that differ are the text (kalkulin1/drill/contrast.h tells how they are
-// measured).
+// measured). And where a click on each field lands.
 #include "common/ui/ColorButton.h"
 #include "common/ui/HostWindow.h"
 #include "common/ui/ModuleWindow.h"
@@ -211,6 +211,38 @@ inline QWidget* openWithResults(ui::HostWindow* host, QAbstractButton* launcher)
             QTest::qWait(20);
         }
     return module;
+}
+
+} // namespace kalkulin::test
+
+namespace kalkulin::test {
+
+// Clicks each input field of `window` near its top, in its middle and near its
+// bottom, as the window system delivers a click (to whatever stands at that point),
+// with the focus elsewhere before each click. Returns the clicks that left the
+// focus anywhere but in the field clicked.
+inline QStringList clicksMissingTheirField(QWidget* window, const QString& what) {
+    QStringList missed;
+    QWindow* handle = window->windowHandle();
+    if (!handle) return {what + QStringLiteral(": no window")};
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (!field->isVisibleTo(window) || !field->isEnabled() || field->isReadOnly()) continue;
+        const int h = field->height();
+        for (const auto& [place, y] :
+             {std::pair{"top", 1}, std::pair{"middle", h / 2}, std::pair{"bottom", h - 2}}) {
+            field->clearFocus();
+            if (QWidget* other = window->focusWidget()) other->clearFocus();
+            const QPoint at = field->mapTo(window, QPoint(field->width() / 2, y));
+            QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+            if (window->focusWidget() != field) {
+                QWidget* took = window->childAt(at);
+                missed << QStringLiteral("%1: %2 clicked at its %3 went to %4")
+                              .arg(what, field->objectName(), QLatin1String(place),
+                                   took ? took->objectName() : QStringLiteral("nothing"));
+            }
+        }
+    }
+    return missed;
 }
 
 } // namespace kalkulin::test

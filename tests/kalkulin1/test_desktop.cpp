@@ -1,4 +1,5 @@
-// Kalkulin 1 under a dark desktop palette: every text of every window is drawn in the
+// Kalkulin 1 on any desktop: every field takes the focus wherever it is clicked;
+// under a dark desktop palette every text of every window is drawn in the
 // program's own colours on its own background, as under the default palette, and
 // stands out from it. Prints the contrast of each text under both palettes.
 #include "common/ui/StopP.h"
@@ -25,6 +26,20 @@ private slots:
         QApplication::setPalette(darkDesktopPalette());
         w = kalkulin1::startUp();
         QVERIFY(showAndWait(w.host));
+    }
+
+    // A click anywhere on a field puts the focus in it: no label drawn over a field's
+    // edge takes the click.
+    void everyFieldTakesTheFocusWhereverItIsClicked() {
+        QStringList missed;
+        for (ui::ColorButton* launcher : w.host->launcherList()) {
+            if (launcher == w.host->Rachuj) continue;
+            launcher->click();
+            ui::ModuleWindow* module = w.host->moduleOf(launcher);
+            QVERIFY(QTest::qWaitForWindowExposed(module));
+            missed << clicksMissingTheirField(module, launcher->text());
+        }
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
     }
 
     void everyTextKeepsItsColoursUnderADarkPalette() {

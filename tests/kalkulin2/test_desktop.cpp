@@ -1,4 +1,5 @@
-// Kalkulin 2 under a dark desktop palette: every text of every window is drawn in the
+// Kalkulin 2 on any desktop: every field takes the focus wherever it is clicked;
+// under a dark desktop palette every text of every window is drawn in the
 // program's own colours on its own background, as under the default palette, and
 // stands out from it. Prints the contrast of each text under both palettes.
 #include "common/ui/StopP.h"
@@ -24,6 +25,31 @@ private slots:
         QApplication::setPalette(darkDesktopPalette());
         w = kalkulin2::startUp();
         QVERIFY(showAndWait(w.host));
+    }
+
+    // A click anywhere on a field puts the focus in it: no label drawn over a field's
+    // edge (a fraction bar) takes the click.
+    void everyFieldTakesTheFocusWhereverItIsClicked() {
+        QStringList missed;
+        const auto check = [&missed](QWidget* window, const QString& what) {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            missed << clicksMissingTheirField(window, what);
+        };
+        for (auto* launcher : w.host->launchers()) {
+            if (launcher == w.host->PisBut || launcher == w.host->BProcent) continue;
+            launcher->click();
+            check(w.host->moduleOf(launcher), launcher->text());
+        }
+        for (auto* launcher : w.host->percentLaunchers()) {
+            if (!launcher->isVisible()) w.host->BProcent->click();
+            launcher->click();
+            check(w.host->moduleOf(launcher), launcher->text());
+        }
+        w.host->PisBut->click();
+        check(w.form1, QStringLiteral("Pisownia"));
+        w.form1->close();
+        QTRY_VERIFY(w.host->isVisible());
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
     }
 
     void everyTextKeepsItsColoursUnderADarkPalette() {
