@@ -5,6 +5,7 @@
 // transparent, or its caption emptied where the control paints its own colours); the
 // pixels that differ are the text (kalkulin1/drill/contrast.h tells how they are
 // measured). And where a click on each field lands.
+#include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
 #include "common/ui/HostWindow.h"
 #include "common/ui/ModuleWindow.h"
@@ -13,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -243,6 +246,51 @@ inline QStringList clicksMissingTheirField(QWidget* window, const QString& what)
         }
     }
     return missed;
+}
+
+} // namespace kalkulin::test
+
+namespace kalkulin::test {
+
+// The texts of `window` drawn in a face other than DejaVu (when `faces` is set) or
+// cut off by their control: a one-line label narrower or lower than the ink of its
+// text, a wrapped label lower than its lines, a menu whose item is pushed out of its
+// bar. Titles and buttons fit their font to their room as they are drawn.
+inline QStringList fontFaults(QWidget* window, const QString& what, bool faces = true) {
+    QStringList faults;
+    window->grab(); // labels that fit their font to their text do so when drawn
+    for (QWidget* control : textsOf(window)) {
+        const QString text = shownText(control);
+        const QString where = what + QStringLiteral(": ") + control->objectName();
+        const QFontInfo face(control->font());
+        if (faces && !face.family().startsWith(QLatin1String("DejaVu")))
+            faults << QStringLiteral("%1 \"%2\" drawn in %3").arg(where, text, face.family());
+        const QFontMetrics metrics(control->font());
+        if (qobject_cast<ui::ArtLabel*>(control)) continue; // draws itself in a fitted font
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(text)) continue;
+            // A fraction bar is a row of underscores cut to the fraction's width.
+            if (text.count(QLatin1Char('_')) == text.size()) continue;
+            const int m = label->margin();
+            const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+            const bool wrapped = label->wordWrap() || text.contains(QLatin1Char('\n'));
+            const QRect needs =
+                wrapped ? metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text)
+                        : metrics.tightBoundingRect(text.trimmed());
+            if (needs.width() > room.width() + 1 || needs.height() > room.height() + 2)
+                faults << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                              .arg(where, text)
+                              .arg(needs.width())
+                              .arg(needs.height())
+                              .arg(room.width())
+                              .arg(room.height());
+        } else if (auto* bar = qobject_cast<QMenuBar*>(control)) {
+            for (QAction* item : bar->actions())
+                if (item->isVisible() && !bar->rect().contains(bar->actionGeometry(item)))
+                    faults << QStringLiteral("%1 item \"%2\" out of its bar").arg(where, item->text());
+        }
+    }
+    return faults;
 }
 
 } // namespace kalkulin::test

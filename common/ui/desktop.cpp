@@ -76,10 +76,17 @@ QPalette ownPalette() {
     return p;
 }
 
+QFont ownFont() {
+    QFont font(QStringLiteral("DejaVu Sans"), 9);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 void keepOwnLook() {
     static bool kept = false;
     if (kept) return;
     kept = true;
+    QApplication::setFont(ownFont());
     QApplication::setPalette(ownPalette());
     qApp->installEventFilter(new OwnLook(qApp));
 }

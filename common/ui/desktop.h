@@ -1,7 +1,8 @@
 #pragma once
-// The windows have fixed colours of their own, so they do not take the desktop's
-// colour scheme: every window is drawn with the one light palette whatever the
-// desktop has chosen (a dark scheme included).
+// The windows have fixed colours and pixel layouts of their own, so they take
+// neither the desktop's colour scheme nor its default fonts: every window is drawn
+// with the one light palette and DejaVu Sans whatever the desktop has chosen.
+#include <QFont>
 #include <QPalette>
 
 namespace kalkulin::ui {
@@ -10,8 +11,14 @@ namespace kalkulin::ui {
 // light grey buttons.
 QPalette ownPalette();
 
-// Gives every window ownPalette() (its own colours kept) before it is first drawn,
-// also when the desktop's palette changes later. Needs the application object.
+// The programs' font, by name: DejaVu Sans (the fixed layouts are measured with
+// it). Where digits must stand in columns a window asks for DejaVu Sans Mono, and
+// the drill's sums are in DejaVu Serif.
+QFont ownFont();
+
+// Makes ownFont() the application's font, gives every window ownPalette() (its own
+// colours kept) before it is first drawn, also when the desktop's palette changes
+// later. Needs the application object.
 void keepOwnLook();
 
 } // namespace kalkulin::ui

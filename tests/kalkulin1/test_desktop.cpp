@@ -20,6 +20,38 @@ class TestDesktop : public QObject {
     Q_OBJECT
     kalkulin1::Windows w;
 
+    // Every window, with results shown.
+    std::vector<Sight> sights() {
+        std::vector<Sight> sights{{QStringLiteral("Kalkulin 1"), [this] { return w.host; }}};
+        for (ui::ColorButton* launcher : w.host->launcherList())
+            if (launcher != w.host->Rachuj)
+                sights.push_back(
+                    {launcher->text(), [this, launcher] { return openWithResults(w.host, launcher); }});
+        sights.push_back({QStringLiteral("Stop"), [this] {
+                              w.host->setStatusText(QStringLiteral("Wpisz liczbę naturalną większą od 1"));
+                              w.stop->show();
+                              return static_cast<QWidget*>(w.stop);
+                          }});
+        sights.push_back({QStringLiteral("Zliczanki"), [this]() -> QWidget* {
+                              w.stop->hide();
+                              w.host->Rachuj->click();
+                              QTest::mouseClick(w.menue->Nast, Qt::LeftButton);
+                              return w.menue;
+                          }});
+        sights.push_back({QStringLiteral("O programie"), [this]() -> QWidget* {
+                              w.about->show();
+                              return w.about;
+                          }});
+        return sights;
+    }
+
+    // Back to the main window, every other window closed.
+    void goHome() {
+        w.about->close();
+        if (w.menue.made()) w.menue->close();
+        QTRY_VERIFY(w.host->isVisible());
+    }
+
 private slots:
     void initTestCase() {
         // The desktop's palette is dark before the program starts.
@@ -42,28 +74,20 @@ private slots:
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
     }
 
+    // Every text is drawn in DejaVu, whatever the machine's default font, and whole.
+    // KALKULIN_ANY_FONT=1 leaves out the face, to see what is cut off where DejaVu
+    // is missing.
+    void everyTextIsInDejaVuAndWhole() {
+        const bool faces = qEnvironmentVariableIsEmpty("KALKULIN_ANY_FONT");
+        QStringList faults;
+        for (const Sight& sight : sights())
+            if (QWidget* window = sight.reach()) faults << fontFaults(window, sight.what, faces);
+        goHome();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void everyTextKeepsItsColoursUnderADarkPalette() {
-        std::vector<Sight> sights{{QStringLiteral("Kalkulin 1"), [this] { return w.host; }}};
-        for (ui::ColorButton* launcher : w.host->launcherList())
-            if (launcher != w.host->Rachuj)
-                sights.push_back(
-                    {launcher->text(), [this, launcher] { return openWithResults(w.host, launcher); }});
-        sights.push_back({QStringLiteral("Stop"), [this] {
-                              w.host->setStatusText(QStringLiteral("Wpisz liczbę naturalną większą od 1"));
-                              w.stop->show();
-                              return static_cast<QWidget*>(w.stop);
-                          }});
-        sights.push_back({QStringLiteral("Zliczanki"), [this]() -> QWidget* {
-                              w.stop->hide();
-                              w.host->Rachuj->click();
-                              QTest::mouseClick(w.menue->Nast, Qt::LeftButton);
-                              return w.menue;
-                          }});
-        sights.push_back({QStringLiteral("O programie"), [this]() -> QWidget* {
-                              w.about->show();
-                              return w.about;
-                          }});
-        const QStringList faint = darkAndDefault(sights, ui::ownPalette());
+        const QStringList faint = darkAndDefault(sights(), ui::ownPalette());
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
     }
 };

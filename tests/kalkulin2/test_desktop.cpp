@@ -19,6 +19,39 @@ class TestDesktop : public QObject {
     Q_OBJECT
     kalkulin2::Windows w;
 
+    // Every window, with results shown.
+    std::vector<Sight> sights() {
+        std::vector<Sight> sights{{QStringLiteral("Kalkulin 2"), [this] { return w.host; }}};
+        for (auto* launcher : w.host->launchers())
+            if (launcher != w.host->PisBut && launcher != w.host->BProcent)
+                sights.push_back(
+                    {launcher->text(), [this, launcher] { return openWithResults(w.host, launcher); }});
+        for (auto* launcher : w.host->percentLaunchers())
+            sights.push_back({launcher->text(), [this, launcher] {
+                                  if (!launcher->isVisible()) w.host->BProcent->click();
+                                  return openWithResults(w.host, launcher);
+                              }});
+        sights.push_back({QStringLiteral("Stop"), [this] {
+                              w.host->setStatusText(QStringLiteral("Wpisz liczbę"));
+                              w.stop->show();
+                              return static_cast<QWidget*>(w.stop);
+                          }});
+        sights.push_back({QStringLiteral("Pisownia"), [this]() -> QWidget* {
+                              w.stop->hide();
+                              w.host->PisBut->click();
+                              QTest::mouseClick(w.form1->Nastepny, Qt::LeftButton);
+                              return w.form1;
+                          }});
+        return sights;
+    }
+
+    // Back to the main window, every other window closed.
+    void goHome() {
+        w.stop->hide();
+        if (w.form1.made()) w.form1->close();
+        QTRY_VERIFY(w.host->isVisible());
+    }
+
 private slots:
     void initTestCase() {
         // The desktop's palette is dark before the program starts.
@@ -52,29 +85,20 @@ private slots:
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
     }
 
+    // Every text is drawn in DejaVu, whatever the machine's default font, and whole.
+    // KALKULIN_ANY_FONT=1 leaves out the face, to see what is cut off where DejaVu
+    // is missing.
+    void everyTextIsInDejaVuAndWhole() {
+        const bool faces = qEnvironmentVariableIsEmpty("KALKULIN_ANY_FONT");
+        QStringList faults;
+        for (const Sight& sight : sights())
+            if (QWidget* window = sight.reach()) faults << fontFaults(window, sight.what, faces);
+        goHome();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void everyTextKeepsItsColoursUnderADarkPalette() {
-        std::vector<Sight> sights{{QStringLiteral("Kalkulin 2"), [this] { return w.host; }}};
-        for (auto* launcher : w.host->launchers())
-            if (launcher != w.host->PisBut && launcher != w.host->BProcent)
-                sights.push_back(
-                    {launcher->text(), [this, launcher] { return openWithResults(w.host, launcher); }});
-        for (auto* launcher : w.host->percentLaunchers())
-            sights.push_back({launcher->text(), [this, launcher] {
-                                  if (!launcher->isVisible()) w.host->BProcent->click();
-                                  return openWithResults(w.host, launcher);
-                              }});
-        sights.push_back({QStringLiteral("Stop"), [this] {
-                              w.host->setStatusText(QStringLiteral("Wpisz liczbę"));
-                              w.stop->show();
-                              return static_cast<QWidget*>(w.stop);
-                          }});
-        sights.push_back({QStringLiteral("Pisownia"), [this]() -> QWidget* {
-                              w.stop->hide();
-                              w.host->PisBut->click();
-                              QTest::mouseClick(w.form1->Nastepny, Qt::LeftButton);
-                              return w.form1;
-                          }});
-        const QStringList faint = darkAndDefault(sights, ui::ownPalette());
+        const QStringList faint = darkAndDefault(sights(), ui::ownPalette());
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
     }
 };
