@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 
 namespace kalkulin::ui {
@@ -89,6 +92,13 @@ void keepOwnLook() {
     QApplication::setFont(ownFont());
     QApplication::setPalette(ownPalette());
     qApp->installEventFilter(new OwnLook(qApp));
+
+    // Qt's own texts (a field's context menu, the standard buttons) in Polish, as
+    // every other text of the programs, whatever the desktop's language.
+    auto* qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qt"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
 }
 
 } // namespace kalkulin::ui

@@ -1,7 +1,8 @@
 #pragma once
 // The windows have fixed colours and pixel layouts of their own, so they take
 // neither the desktop's colour scheme nor its default fonts: every window is drawn
-// with the one light palette and DejaVu Sans whatever the desktop has chosen.
+// with the one light palette and DejaVu Sans whatever the desktop has chosen, and
+// the texts Qt itself draws are Polish.
 #include <QFont>
 #include <QPalette>
 
@@ -18,7 +19,7 @@ QFont ownFont();
 
 // Makes ownFont() the application's font, gives every window ownPalette() (its own
 // colours kept) before it is first drawn, also when the desktop's palette changes
-// later. Needs the application object.
+// later, and loads Qt's Polish translations. Needs the application object.
 void keepOwnLook();
 
 } // namespace kalkulin::ui

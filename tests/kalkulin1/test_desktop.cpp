@@ -11,7 +11,10 @@
 #include "kalkulin1/startup.h"
 #include "window_test.h"
 
+#include <QMenu>
 #include <QtTest>
+
+#include <memory>
 
 using namespace kalkulin;
 using namespace kalkulin::test;
@@ -84,6 +87,20 @@ private slots:
             if (QWidget* window = sight.reach()) faults << fontFaults(window, sight.what, faces);
         goHome();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The texts Qt draws itself are Polish: a field's context menu.
+    void qtTextsArePolish() {
+        QLineEdit field;
+        const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList items;
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator())
+                items << item->text().section(QLatin1Char('\t'), 0, 0); // without its shortcut
+        QVERIFY2(items.contains(QStringLiteral("&Cofnij")), qPrintable(items.join(QLatin1String(", "))));
+        QVERIFY2(items.contains(QStringLiteral("Zaznacz wszystko")),
+                 qPrintable(items.join(QLatin1String(", "))));
+        QVERIFY(!items.contains(QStringLiteral("&Undo")));
     }
 
     void everyTextKeepsItsColoursUnderADarkPalette() {
