@@ -152,6 +152,7 @@ inline QStringList darkAndDefault(const std::vector<Sight>& sights, const QPalet
     for (const Sight& sight : sights) {
         QApplication::setPalette(darkDesktopPalette());
         QWidget* window = sight.reach();
+        QTest::qWait(50); // the window's activation and focus settle before it is measured
         if (!window) {
             failures << sight.what + QStringLiteral(": not reached");
             continue;
@@ -162,6 +163,10 @@ inline QStringList darkAndDefault(const std::vector<Sight>& sights, const QPalet
         };
         std::vector<Seen> seen;
         for (QWidget* control : textsOf(window)) seen.push_back({control, measureText(window, control)});
+        // KALKULIN_SHOTS=<folder> keeps a picture of each window under the dark palette.
+        if (const QString shots = qEnvironmentVariable("KALKULIN_SHOTS"); !shots.isEmpty())
+            window->grab().save(shots + QLatin1Char('/') + window->objectName() +
+                                QStringLiteral("-dark.png"));
         QApplication::setPalette(own);
         QCoreApplication::processEvents();
         if (seen.empty()) failures << sight.what + QStringLiteral(": no text");
@@ -291,6 +296,52 @@ inline QStringList fontFaults(QWidget* window, const QString& what, bool faces =
         }
     }
     return faults;
+}
+
+} // namespace kalkulin::test
+
+namespace kalkulin::test {
+
+// The fields and buttons of `window` that `area` (on the screen) covers.
+inline QStringList controlsCovered(QWidget* window, const QRect& area) {
+    QStringList covered;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                           qobject_cast<QTextEdit*>(control) || qobject_cast<QPlainTextEdit*>(control);
+        if (!input || !control->isVisibleTo(window)) continue;
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (onScreen.intersects(area)) covered << control->objectName();
+    }
+    return covered;
+}
+
+// Asks for help with F1 in `window` (after making it the active window) and tells
+// what of it the help viewer covers.
+inline QStringList helpCovers(QWidget* window, QWidget* keyTarget) {
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        return {window->objectName() + QStringLiteral(" not active")};
+    QTest::keyClick(keyTarget, Qt::Key_F1);
+    ui::HelpViewer* viewer = ui::HelpViewer::instance();
+    if (!viewer || !QTest::qWaitFor([viewer] { return viewer->isVisible(); }))
+        return {QStringLiteral("no help")};
+    const QRect area = viewer->frameGeometry();
+    QStringList covered = controlsCovered(window, area);
+    qInfo().noquote() << QStringLiteral("help for %1 (%2,%3 %4x%5) at %6,%7 %8x%9: covers %10")
+                             .arg(window->objectName())
+                             .arg(window->frameGeometry().x())
+                             .arg(window->frameGeometry().y())
+                             .arg(window->frameGeometry().width())
+                             .arg(window->frameGeometry().height())
+                             .arg(area.x())
+                             .arg(area.y())
+                             .arg(area.width())
+                             .arg(area.height())
+                             .arg(covered.isEmpty() ? QStringLiteral("nothing")
+                                                    : covered.join(QLatin1Char(' ')));
+    for (QString& name : covered) name.prepend(window->objectName() + QStringLiteral(": "));
+    ui::helpQuit();
+    return covered;
 }
 
 } // namespace kalkulin::test

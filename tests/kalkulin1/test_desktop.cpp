@@ -2,12 +2,14 @@
 // under a dark desktop palette every text of every window is drawn in the
 // program's own colours on its own background, as under the default palette, and
 // stands out from it. Prints the contrast of each text under both palettes.
+#include "common/ui/FloatEdit.h"
 #include "common/ui/StopP.h"
 #include "common/ui/desktop.h"
 #include "desktop_test.h"
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/OAutorzeU.h"
 #include "kalkulin1/drill/Glowne.h"
+#include "kalkulin1/natural/ORozklad.h"
 #include "kalkulin1/startup.h"
 #include "window_test.h"
 
@@ -101,6 +103,18 @@ private slots:
         QVERIFY2(items.contains(QStringLiteral("Zaznacz wszystko")),
                  qPrintable(items.join(QLatin1String(", "))));
         QVERIFY(!items.contains(QStringLiteral("&Undo")));
+    }
+
+    // F1 opens the help beside the window that asked for it, over none of its fields
+    // and buttons.
+    void helpOpensBesideTheWindowAskingForIt() {
+        QStringList covered;
+        w.host->RozklBut->click();
+        covered << helpCovers(w.rozklad, w.rozklad->Liczba);
+        w.host->Rachuj->click();
+        covered << helpCovers(w.menue, w.menue);
+        goHome();
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
     }
 
     void everyTextKeepsItsColoursUnderADarkPalette() {

@@ -2,10 +2,12 @@
 // under a dark desktop palette every text of every window is drawn in the
 // program's own colours on its own background, as under the default palette, and
 // stands out from it. Prints the contrast of each text under both palettes.
+#include "common/ui/FloatEdit.h"
 #include "common/ui/StopP.h"
 #include "common/ui/desktop.h"
 #include "desktop_test.h"
 #include "kalkulin2/Orzeczywiste.h"
+#include "kalkulin2/fractions/ORozw.h"
 #include "kalkulin2/startup.h"
 #include "kalkulin2/words/OSlownyZap.h"
 #include "window_test.h"
@@ -112,6 +114,18 @@ private slots:
         QVERIFY2(items.contains(QStringLiteral("Zaznacz wszystko")),
                  qPrintable(items.join(QLatin1String(", "))));
         QVERIFY(!items.contains(QStringLiteral("&Undo")));
+    }
+
+    // F1 opens the help beside the window that asked for it, over none of its fields
+    // and buttons.
+    void helpOpensBesideTheWindowAskingForIt() {
+        QStringList covered;
+        w.host->BRozw->click();
+        covered << helpCovers(w.rozw, w.rozw->Licznik);
+        w.host->PisBut->click();
+        covered << helpCovers(w.form1, w.form1->ECyfra);
+        goHome();
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
     }
 
     void everyTextKeepsItsColoursUnderADarkPalette() {
