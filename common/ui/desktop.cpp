@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 
 namespace kalkulin::ui {
 
@@ -99,6 +100,12 @@ void keepOwnLook() {
     if (qtTexts->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qt"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
+}
+
+QPoint framePosition(const QWidget* window) {
+    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible())
+        return handle->framePosition();
+    return window->frameGeometry().topLeft();
 }
 
 } // namespace kalkulin::ui

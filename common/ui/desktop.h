@@ -5,6 +5,9 @@
 // the texts Qt itself draws are Polish.
 #include <QFont>
 #include <QPalette>
+#include <QPoint>
+
+class QWidget;
 
 namespace kalkulin::ui {
 
@@ -21,5 +24,12 @@ QFont ownFont();
 // colours kept) before it is first drawn, also when the desktop's palette changes
 // later, and loads Qt's Polish translations. Needs the application object.
 void keepOwnLook();
+
+// The top-left corner of a window's outer frame on the screen, as the window manager
+// reports it now. The frame a window manager puts round a window may become known
+// only after the window is first shown, and the widget's own frame geometry keeps
+// the first (frameless) answer until the window is next moved; the window's handle
+// follows the window manager's report.
+QPoint framePosition(const QWidget* window);
 
 } // namespace kalkulin::ui
