@@ -5,6 +5,7 @@
 // right after the other's sound has ended, and finds each play in the recording.
 #include "common/ui/sound.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -143,7 +144,11 @@ private slots:
         // The recording has begun once parec hands over its first samples.
         QTRY_VERIFY_WITH_TIMEOUT(recorder.bytesAvailable() > 0, 20000);
         QTest::qWait(300);
+        QElapsedTimer clock; // from the start of the recording, near enough
+        clock.start();
+        std::vector<qint64> asked; // when each play was asked for, ms
         for (int play = 0; play < kPlays; ++play) {
+            asked.push_back(clock.elapsed() + 300);
             playSound(name);
             // The first play loads the sound and may start late: the next waits for it.
             QTest::qWait(soundMs + kGapMs + (play == 0 ? 1500 : 0));
@@ -153,35 +158,41 @@ private slots:
         QVERIFY(recorder.waitForFinished(5000));
         const QByteArray recorded = recorder.readAllStandardOutput();
 
-        // A burst as long as two plays is two plays run together.
+        // Each play has its slot in the recording, from a little before it was asked
+        // for to a little before the next, shifted by the delay of the first play's
+        // sound (where the first burst begins). A play is heard when its slot holds at
+        // least 40% of the sound: on a busy machine a stream may stutter, so not all of
+        // it, but a lost play leaves its slot silent.
         double peak = 0;
-        const std::vector<Burst> heard = bursts(loudFrames(recorded, 0, &peak));
+        const std::vector<bool> loud = loudFrames(recorded, 0, &peak);
+        const std::vector<Burst> heard = bursts(loud);
+        QVERIFY2(peak >= kHeard && !heard.empty(), "nothing heard");
         const double ownMs = ownBursts.front().loudFrames * 10.0;
+        const qint64 delay = heard.front().startFrame * 10 - asked.front();
         int plays = 0;
-        bool whole = true;
-        QStringList lengths;
-        for (const Burst& b : heard) {
-            const double ms = b.loudFrames * 10.0;
-            const int n = std::max(1, int(std::lround(ms / ownMs)));
-            plays += n;
-            // Heard, not a click: on a busy machine a stream may stutter, so not all of it.
-            whole = whole && ms >= n * ownMs * 0.4 - 20;
-            lengths << QStringLiteral("%1@%2").arg(ms).arg(b.startFrame * 10);
+        QStringList slotMs;
+        for (std::size_t k = 0; k < asked.size(); ++k) {
+            const qint64 from = asked[k] + delay - 100;
+            const qint64 to = k + 1 < asked.size() ? asked[k + 1] + delay - 100 : from + soundMs + kGapMs;
+            int ms = 0;
+            for (qint64 f = std::max<qint64>(0, from / 10); f < to / 10 && f < qint64(loud.size()); ++f)
+                ms += loud[std::size_t(f)] ? 10 : 0;
+            if (ms >= ownMs * 0.4) ++plays;
+            slotMs << QString::number(ms);
         }
-        qInfo().noquote() << QStringLiteral(
-                                 "%1: %2 ms of sound, played %3 times %4 ms apart; %5 s recorded, "
-                                 "loudest %6; %7 plays heard, sound ms @ start ms of each burst: %8")
+        qInfo().noquote() << QStringLiteral("%1: %2 ms of sound, played %3 times %4 ms apart; %5 s recorded, "
+                                            "loudest %6, first sound %7 ms after it was asked for; %8 of %3 "
+                                            "plays heard; sound ms in each play's slot: %9")
                                  .arg(name)
                                  .arg(ownMs)
                                  .arg(kPlays)
                                  .arg(soundMs + kGapMs)
                                  .arg(double(recorded.size()) / 2 / kRate, 0, 'f', 1)
                                  .arg(peak, 0, 'f', 0)
+                                 .arg(delay)
                                  .arg(plays)
-                                 .arg(lengths.join(QLatin1Char(' ')));
-        QVERIFY2(peak >= kHeard, "nothing heard");
+                                 .arg(slotMs.join(QLatin1Char(' ')));
         QCOMPARE(plays, kPlays);
-        QVERIFY2(whole, "a play was cut to a click");
     }
 };
 
