@@ -150,7 +150,10 @@ def pop():
         f = 150 + 650 * math.exp(-t / 0.012)
         phase += 2 * math.pi * f / RATE
         out.append(math.sin(phase) * math.exp(-t / 0.02) * min(1.0, t / 0.001))
-    return out
+    # Followed by a quarter of a second of silence: an audio stream may wait for more
+    # than a tenth of a second of sound before it starts, and a shorter sound can end
+    # before its stream has begun.
+    return out + silence(0.25)
 
 
 def trabka():

@@ -4,6 +4,7 @@
 #include "ModuleWindow.h"
 #include "StopP.h"
 #include "controls.h"
+#include "desktop.h"
 #include "help.h"
 #include "spoken.h"
 
@@ -199,7 +200,7 @@ void HostWindow::leaveFor(QAbstractButton* launcher) {
 }
 
 void HostWindow::placeCurrentModule() {
-    if (current_) current_->move(frameGeometry().topLeft() + kModuleOffset);
+    if (current_) current_->move(framePosition(this) + kModuleOffset);
 }
 
 void HostWindow::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "ColorButton.h"
 #include "HostWindow.h"
+#include "desktop.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -30,7 +31,7 @@ TStop::TStop(HostWindow* host) : QDialog(host, Qt::Dialog | Qt::FramelessWindowH
 
 void TStop::showEvent(QShowEvent* event) {
     setFixedSize(kWidth, 50);
-    move(host_->frameGeometry().topLeft() + kOffset);
+    move(framePosition(host_) + kOffset);
     // A screen reader reads the message that the status bar holds.
     setAccessibleDescription(host_->statusText());
     ColorButton1->setFocus();

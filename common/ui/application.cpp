@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "desktop.h"
 #include "help.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ QString theTitle;
 
 void startApplication(const ApplicationInfo& info) {
     theTitle = info.title;
+    keepOwnLook();
     QApplication::setApplicationName(info.name);
     QGuiApplication::setDesktopFileName(info.desktopFile);
     QApplication::setWindowIcon(QIcon(info.icon));

@@ -45,6 +45,9 @@ QLabel* makeLabel(QWidget* window, const char* name, const QString& caption, QRe
     f.setPixelSize(12);
     label->setFont(f);
     label->setGeometry(where);
+    // A prompt or a fraction bar may be drawn over the edge of a field; a click
+    // there belongs to the field.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 

@@ -19,7 +19,7 @@ const char* preferredPlatform(const char* qpaPlatform, const char* waylandDispla
 void choosePlatform() {
     if (const char* platform = preferredPlatform(std::getenv("QT_QPA_PLATFORM"),
                                                  std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")))
-        setenv("QT_QPA_PLATFORM", platform, 0);
+        setenv("QT_QPA_PLATFORM", platform, 1); // also over a variable set but empty
 }
 
 } // namespace kalkulin::ui

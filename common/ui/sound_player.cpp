@@ -4,39 +4,50 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
-#include <QPointer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
 
-// The loaded sounds, owned by the application object. A resource that was asked
-// for but does not exist maps to a null pointer, so it is looked up only once.
-QHash<QString, QPointer<QSoundEffect>>& loaded() {
-    static QHash<QString, QPointer<QSoundEffect>> effects;
-    return effects;
+// The sounds asked for: whether each resource exists, looked up only once.
+QHash<QString, bool>& known() {
+    static QHash<QString, bool> exists;
+    return exists;
 }
 
 } // namespace
 
+// Each play has a sound effect of its own, gone when it has finished. One effect
+// played over and over stops being heard under PulseAudio after a few plays (the
+// stream's buffer runs dry and stays so); a fresh one for every play is heard every
+// time, and overlapping plays mix. The decoded sound is shared by Qt's sample cache,
+// so only the first play of a sound decodes it, in the background; a play asked for
+// while it is still loading starts as soon as it is ready.
 extern "C" Q_DECL_EXPORT void kalkulinPlaySound(const QString& resource) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
-    auto found = loaded().find(resource);
-    if (found == loaded().end()) {
-        QSoundEffect* effect = nullptr;
-        if (QFile::exists(resource)) {
-            // Decoding happens in the background; a sound asked for while it is still
-            // loading starts as soon as it is ready.
-            effect = new QSoundEffect(app);
-            effect->setSource(QUrl(QStringLiteral("qrc") + resource));
-        }
-        found = loaded().insert(resource, effect);
-    }
-    if (QSoundEffect* effect = *found) effect->play();
+    auto found = known().find(resource);
+    if (found == known().end()) found = known().insert(resource, QFile::exists(resource));
+    if (!*found) return;
+    auto* effect = new QSoundEffect(app);
+    // "Not playing" comes when the last of the sound has been handed to the audio
+    // stream, not when it has been heard: the effect (and its stream) is kept three
+    // seconds more, so that it drains and no other play starts as it is torn down.
+    auto* linger = new QTimer(effect);
+    linger->setSingleShot(true);
+    linger->setInterval(3000);
+    QObject::connect(linger, &QTimer::timeout, effect, &QObject::deleteLater);
+    QObject::connect(effect, &QSoundEffect::playingChanged, linger, [effect, linger] {
+        if (!effect->isPlaying()) linger->start();
+    });
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        if (effect->status() == QSoundEffect::Error) effect->deleteLater();
+    });
+    effect->setSource(QUrl(QStringLiteral("qrc") + resource));
+    effect->play();
 }
 
 extern "C" Q_DECL_EXPORT bool kalkulinSoundLoaded(const QString& resource) {
-    const auto found = loaded().constFind(resource);
-    return found != loaded().constEnd() && !found->isNull();
+    return known().value(resource, false);
 }

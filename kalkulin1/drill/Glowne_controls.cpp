@@ -120,7 +120,7 @@ void TMenue::buildControls() {
     Temat = makeLabel(client, "Temat", QString(), {64, 40, 260, 26}, Qt::red, heading);
     speakAs(Temat, QStringLiteral("Temat lekcji"));
 
-    const QFont problem = pixelFont(24, true, QStringLiteral("Serif"));
+    const QFont problem = pixelFont(24, true, QStringLiteral("DejaVu Serif"));
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Pierwsza = makeLabel(client, "Pierwsza", QString(), {38, 80, 97, 25}, Qt::white, problem, right);
     speakAs(Pierwsza, QStringLiteral("Zadanie"));

@@ -40,3 +40,9 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed -n 's|^\./usr/
 echo "$(basename "$deb"):"
 echo "$packaged"
 [ "$packaged" = "$installed" ]
+# The package brings the font the windows are drawn in
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+grep -q 'fonts-dejavu-core' <<<"$depends"
+# and Qt's own texts in Polish.
+grep -q 'qt6-translations-l10n' <<<"$depends"

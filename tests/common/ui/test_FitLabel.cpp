@@ -1,5 +1,6 @@
 // The label that shrinks its font until its whole text fits.
 #include "common/ui/FitLabel.h"
+#include "common/ui/desktop.h"
 
 #include <QtTest>
 
@@ -30,6 +31,9 @@ class TestFitLabel : public QObject {
     Q_OBJECT
 
 private slots:
+    // The sizes below are measured in the programs' own font, not the machine's default.
+    void initTestCase() { QApplication::setFont(kalkulin::ui::ownFont()); }
+
     // Each text is drawn whole, at the largest size up to the label's own that fits.
     void fontFitsTheText() {
         QFETCH(QString, text);

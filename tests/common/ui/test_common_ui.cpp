@@ -21,6 +21,9 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <optional>
+#include <vector>
+
 using namespace kalkulin;
 using namespace kalkulin::ui;
 using kalkulin::test::whenModal;
@@ -361,6 +364,18 @@ private slots:
         QCOMPARE(choice("wayland", "wayland-0", ":0"), QStringLiteral("(Qt chooses)"));
         QCOMPARE(choice(nullptr, "wayland-0", nullptr), QStringLiteral("(Qt chooses)"));
         QCOMPARE(choice(nullptr, nullptr, ":0"), QStringLiteral("(Qt chooses)"));
+
+        // Set but empty is as if unset: the programs run through XWayland.
+        const QByteArray kept[] = {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"),
+                                   qgetenv("DISPLAY")};
+        qputenv("QT_QPA_PLATFORM", "");
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        qputenv("DISPLAY", ":0");
+        choosePlatform();
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+        qputenv("QT_QPA_PLATFORM", kept[0]);
+        qputenv("WAYLAND_DISPLAY", kept[1]);
+        qputenv("DISPLAY", kept[2]);
     }
 };
 
