@@ -1,5 +1,7 @@
 #include "records.h"
 
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <utility>
@@ -7,12 +9,16 @@
 namespace kalkulin::records {
 
 Stamp SystemCalendar::now() const {
-    const std::time_t seconds = std::time(nullptr);
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, ".%03d", static_cast<int>(millis % 1000));
+    return std::string(text) + fraction;
 }
 
 std::optional<Mistake> afterAnswer(const std::optional<Mistake>& entry, const Answer& answer) {
@@ -104,7 +110,7 @@ std::string seriesCsv(const std::string& pupil, const std::vector<SeriesSummary>
     text += row(
         {"Data", "Uczeń", "Ćwiczenie", "Tryb", "Temat", "Odpowiedzi", "Dobre", "Procent dobrych", "Ocena"});
     for (const SeriesSummary& s : series)
-        text += row({s.started, pupil, s.trainer, s.kind, s.topic, std::to_string(s.answers),
+        text += row({s.started.substr(0, 19), pupil, s.trainer, s.kind, s.topic, std::to_string(s.answers),
                      std::to_string(s.right), percentText(s.right, s.answers), s.grade});
     return text;
 }
@@ -114,7 +120,7 @@ std::string answersCsv(const std::string& pupil, const std::vector<AnswerLine>& 
     text += row({"Data", "Uczeń", "Ćwiczenie", "Tryb", "Temat", "Zadanie", "Poprawna odpowiedź",
                  "Odpowiedź ucznia", "Wynik", "Czas (s)"});
     for (const AnswerLine& a : answers)
-        text += row({a.answer.at, pupil, a.series.trainer, a.series.kind, a.series.topic, a.answer.task,
+        text += row({a.answer.at.substr(0, 19), pupil, a.series.trainer, a.series.kind, a.series.topic, a.answer.task,
                      a.answer.expected, a.answer.given, a.answer.right ? "dobrze" : "źle",
                      secondsText(a.answer.millis)});
     return text;

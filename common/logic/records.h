@@ -22,7 +22,8 @@ inline constexpr const char* kReview = "powtórka";
 // How many answers a training series holds before the next one starts.
 inline constexpr std::int32_t kTrainingSeriesLength = 10;
 
-// The local date and time "YYYY-MM-DD HH:MM:SS"; texts of this shape sort in time order.
+// The local date and time "YYYY-MM-DD HH:MM:SS", with the system's clock also
+// ".mmm" milliseconds; texts of this shape sort in time order.
 using Stamp = std::string;
 // The calendar day of a stamp: "YYYY-MM-DD".
 inline std::string dayOf(const Stamp& stamp) {

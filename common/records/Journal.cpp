@@ -2,7 +2,10 @@
 
 #include "TWyniki.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
@@ -18,6 +21,9 @@ struct State {
     std::unique_ptr<RecordStore> store;
     bool told = false;
     QPointer<QMessageBox> message;
+    // Qt's list of connections is gone by the time statics are destroyed: the store
+    // closes with the application object (see journal()), or is left to the system.
+    ~State() { (void)store.release(); }
 };
 
 State& state() {
@@ -35,7 +41,14 @@ QString journalFile() {
 
 RecordStore& journal() {
     State& s = state();
-    if (!s.store) s.store = std::make_unique<RecordStore>(journalFile(), desktopUser(), *s.calendar);
+    if (!s.store) {
+        s.store = std::make_unique<RecordStore>(journalFile(), desktopUser(), *s.calendar);
+        static const bool closesWithTheApplication = [] {
+            qAddPostRoutine([] { state().store.reset(); });
+            return true;
+        }();
+        (void)closesWithTheApplication;
+    }
     return *s.store;
 }
 
@@ -68,6 +81,15 @@ void reportTrouble(QWidget* parent) {
 
 QWidget* troubleMessage() {
     return state().message.data();
+}
+
+RecordsItems addRecordsItems(QMenu* menu) {
+    menu->addSeparator();
+    QAction* history = menu->addAction(QStringLiteral("Moje wyniki"));
+    history->setObjectName(QStringLiteral("MojeWyniki1"));
+    QAction* review = menu->addAction(QStringLiteral("Powtórka błędów"));
+    review->setObjectName(QStringLiteral("Powtorkabledow1"));
+    return {history, review};
 }
 
 TWyniki* showHistory(QWidget* window) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace kalkulin::records {
@@ -34,6 +36,14 @@ void reportTrouble(QWidget* parent);
 QWidget* troubleMessage();
 
 class TWyniki;
+
+// The two items each trainer's menu gets, at its end after a separator: "Moje
+// wyniki" (objectName "MojeWyniki1") and "Powtórka błędów" ("Powtorkabledow1").
+struct RecordsItems {
+    QAction* history;
+    QAction* review;
+};
+RecordsItems addRecordsItems(QMenu* menu);
 
 // "Moje wyniki": the history window above `window`, made and shown, or raised when
 // it is open already.

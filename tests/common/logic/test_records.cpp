@@ -155,6 +155,6 @@ TEST(Export, SeriesAndAnswersAsSpreadsheetText) {
 
 TEST(Calendar, SystemCalendarStampsLocalTimeInSortableForm) {
     const Stamp stamp = SystemCalendar().now();
-    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})"))) << stamp;
+    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3})"))) << stamp;
     EXPECT_EQ(dayOf(stamp), stamp.substr(0, 10));
 }
