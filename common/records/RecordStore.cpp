@@ -164,7 +164,9 @@ bool RecordStore::openFile() {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
             db.setDatabaseName(file_);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+            // Another writer holds the file for a millisecond or two; one that holds it
+            // longer costs this answer, not a frozen window.
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
             if (db.open()) {
                 // Every commit goes to the log at once, so a program killed keeps every
                 // answer committed; the log reaches the disk at checkpoints, which keeps

@@ -204,10 +204,21 @@ bool TWyniki::exportTo(const QString& file) {
 }
 
 void TWyniki::ZapiszClick() {
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz wyniki"),
-                                                      QDir::home().filePath(QStringLiteral("wyniki.csv")),
-                                                      QStringLiteral("Arkusz CSV (*.csv)"));
+    // Two files are written, so the question about replacing asks about both, after
+    // the file dialog has closed.
+    const QString file = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Zapisz wyniki"), QDir::home().filePath(QStringLiteral("wyniki.csv")),
+        QStringLiteral("Arkusz CSV (*.csv)"), nullptr, QFileDialog::DontConfirmOverwrite);
     if (file.isEmpty()) return;
+    QStringList existing;
+    for (const QString& name : {file, answersFileOf(file)})
+        if (QFileInfo::exists(name)) existing << QDir::toNativeSeparators(name);
+    if (!existing.isEmpty() &&
+        QMessageBox::question(
+            this, QStringLiteral("Zapisz wyniki"),
+            QStringLiteral("Już jest: %1. Zastąpić?").arg(existing.join(QStringLiteral(", ")))) !=
+            QMessageBox::Yes)
+        return;
     if (exportTo(file))
         QMessageBox::information(
             this, QStringLiteral("Zapisz wyniki"),

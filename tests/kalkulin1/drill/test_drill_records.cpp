@@ -9,8 +9,10 @@
 
 #include "common/records/Journal.h"
 #include "common/records/TWyniki.h"
+#include "common/ui/Gauge.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -126,6 +128,28 @@ private slots:
         QCOMPARE(history[0].kind, std::string(records::kReview));
         QCOMPARE(history[0].answers, 5);
         QCOMPARE(records::journal().notebook(records::kDrill).size(), 5u);
+    }
+
+    // Last: the records cannot be kept. The drill goes on as ever, and says so once.
+    void withoutRecordsTheDrillGoesOnAndSaysSoOnce() {
+        QFile blocker(dir.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        records::restartJournal(dir.filePath(QStringLiteral("blocker/wyniki.sqlite")));
+        m->Zawody1->trigger();
+        answer(3, 4, true);
+        QCOMPARE(m->Label2->text(), QStringLiteral("Dobrze !!!"));
+        QCOMPARE(m->Dob->progress(), 10);
+        QWidget* told = records::troubleMessage();
+        QVERIFY(told && told->isVisible());
+        QVERIFY(!told->isModal());
+        QVERIFY(qobject_cast<QMessageBox*>(told)->text().startsWith(
+            QStringLiteral("Wyników nie da się zapisać: nie można utworzyć folderu wyników.")));
+        told->close();
+        answer(3, 4, false);
+        QCOMPARE(m->Label2->text(), QStringLiteral("Źle!"));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY(!(top->objectName() == QLatin1String("recordsTrouble") && top->isVisible()));
     }
 };
 
