@@ -73,7 +73,6 @@ void reportTrouble(QWidget* parent) {
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Moje wyniki"), text,
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("recordsTrouble"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false); // a timed question goes on meanwhile
     s.message = box;
     box->show();
@@ -93,18 +92,18 @@ RecordsItems addRecordsItems(QMenu* menu) {
 }
 
 TWyniki* showHistory(QWidget* window) {
-    static QPointer<TWyniki> open;
-    if (open && open->parentWidget() == window) {
-        open->refresh();
-    } else {
-        if (open) open->close();
-        open = new TWyniki(journal(), window);
-    }
-    open->show();
-    open->raise();
-    open->activateWindow();
-    if (!journal().problem().isEmpty()) reportTrouble(open);
-    return open;
+    // One history window for each trainer's window, made when first asked for and
+    // kept, like every window of the programs; each showing reads the records again.
+    auto* history = window->findChild<TWyniki*>(QString(), Qt::FindDirectChildrenOnly);
+    if (history)
+        history->refresh();
+    else
+        history = new TWyniki(window);
+    history->show();
+    history->raise();
+    history->activateWindow();
+    if (!journal().problem().isEmpty()) reportTrouble(history);
+    return history;
 }
 
 std::vector<Mistake> mistakesToPractise(const std::string& trainer, QWidget* window) {

@@ -1,6 +1,6 @@
 #include "TWyniki.h"
 
-#include "RecordStore.h"
+#include "Journal.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,10 +108,9 @@ void GradePlot::paintEvent(QPaintEvent*) {
 
 // --- the window ------------------------------------------------------------------
 
-TWyniki::TWyniki(RecordStore& store, QWidget* parent) : QDialog(parent), store_(&store) {
+TWyniki::TWyniki(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TWyniki"));
     setWindowTitle(QStringLiteral("Moje wyniki"));
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(660, 600);
 
     Uczen = new QLabel(this);
@@ -159,10 +158,10 @@ TWyniki::TWyniki(RecordStore& store, QWidget* parent) : QDialog(parent), store_(
 }
 
 void TWyniki::refresh() {
-    series_ = store_->history();
-    Uczen->setText(QStringLiteral("Wyniki: %1").arg(qt(store_->pupil())));
-    const bool trouble = !store_->problem().isEmpty();
-    Brak->setText(trouble ? QStringLiteral("Wyników nie da się odczytać: %1.").arg(store_->problem())
+    series_ = journal().history();
+    Uczen->setText(QStringLiteral("Wyniki: %1").arg(qt(journal().pupil())));
+    const bool trouble = !journal().problem().isEmpty();
+    Brak->setText(trouble ? QStringLiteral("Wyników nie da się odczytać: %1.").arg(journal().problem())
                   : series_.empty() ? QStringLiteral("Nie ma jeszcze żadnej serii. Rozwiąż kilka zadań!")
                                     : QString());
     Brak->setVisible(!Brak->text().isEmpty());
@@ -199,8 +198,8 @@ bool TWyniki::exportTo(const QString& file) {
                out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
                out.commit();
     };
-    return write(file, seriesCsv(store_->pupil(), series_)) &&
-           write(answersFileOf(file), answersCsv(store_->pupil(), store_->answers()));
+    return write(file, seriesCsv(journal().pupil(), series_)) &&
+           write(answersFileOf(file), answersCsv(journal().pupil(), journal().answers()));
 }
 
 void TWyniki::ZapiszClick() {

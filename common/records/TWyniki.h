@@ -15,8 +15,6 @@ class QTableWidget;
 
 namespace kalkulin::records {
 
-class RecordStore;
-
 // The grades of the competition series as points joined by a line, 1 to 6 upwards,
 // oldest on the left; drawn by hand, so that nothing heavier loads for it.
 class GradePlot : public QWidget {
@@ -36,7 +34,8 @@ private:
 class TWyniki : public QDialog {
     Q_OBJECT
 public:
-    TWyniki(RecordStore& store, QWidget* parent);
+    // Shows this run's records (journal()).
+    explicit TWyniki(QWidget* parent);
 
     // Reads the history again and shows it.
     void refresh();
@@ -56,7 +55,6 @@ public:
 private:
     void ZapiszClick();
 
-    RecordStore* store_;
     std::vector<SeriesSummary> series_;
 };
 
