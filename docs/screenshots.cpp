@@ -1,5 +1,7 @@
 // Opens the windows of Kalkulin as a pupil would use them, with example input,
-// and saves a picture of each into the folder given as the first argument.
+// and saves a picture of each into the folder given as the first argument. With a
+// second folder, the example history pictured in "Moje wyniki" is also exported
+// there, as "Zapisz wyniki…" writes it.
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/OAutorzeU.h"
 #include "kalkulin1/drill/Glowne.h"
@@ -28,6 +30,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -190,6 +194,8 @@ int main(int argc, char* argv[]) {
     auto* history = kalkulin::records::showHistory(w.menue);
     history->resize(700, 640);
     save(history, QStringLiteral("kalkulin-moje-wyniki.png"));
+    if (argc > 2)
+        history->exportTo(QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("wyniki.csv")));
     history->close();
     w.menue->Powtorkabledow1->trigger();
     w.menue->Nast->click();
@@ -198,7 +204,18 @@ int main(int argc, char* argv[]) {
     w.menue->Nast->click();
     for (QChar digit : answer(w.menue->Pierwsza->text(), true)) w.menue->key(digit.digitValue())->click();
     w.menue->Sprawdz->click();
-    save(w.menue, QStringLiteral("kalkulin1-powtorka.png"));
+    {
+        // The window with its "Tryb" menu open over it, where the two items are.
+        QMenu* menu = w.menue->Tryb1;
+        const QRect item = w.menue->menuBar()->actionGeometry(menu->menuAction());
+        menu->popup(w.menue->mapToGlobal(item.bottomLeft()));
+        QPixmap picture = w.menue->grab();
+        QPainter p(&picture);
+        p.drawPixmap(w.menue->menuBar()->mapTo(w.menue, item.bottomLeft()), menu->grab());
+        p.end();
+        menu->hide();
+        picture.save(folder + QStringLiteral("/kalkulin1-powtorka.png"));
+    }
     w.menue->close();
 
     // Kalkulin 2's spelling quiz: a competition series at the thousands level, seven

@@ -88,15 +88,31 @@ void GradePlot::paintEvent(QPaintEvent*) {
             n == 1 ? area.center().x() : area.left() + static_cast<double>(i) * area.width() / (n - 1);
         return QPointF(x, area.bottom() - (points_[i].value - 1) * area.height() / 5);
     };
-    QPainterPath line;
-    for (std::size_t i = 0; i < points_.size(); ++i) i == 0 ? line.moveTo(at(i)) : line.lineTo(at(i));
-    painter.setPen(QPen(QColor(30, 90, 200), 2));
-    painter.drawPath(line);
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-        // The drill's grades are blue dots, the quiz's green.
-        painter.setBrush(points_[i].trainer == kDrill ? QColor(30, 90, 200) : QColor(40, 150, 60));
+    // One line a trainer: the drill's blue, the quiz's green.
+    const std::pair<const char*, QColor> trainers[] = {{kDrill, QColor(30, 90, 200)},
+                                                       {kQuiz, QColor(40, 150, 60)}};
+    double legend = area.right();
+    for (const auto& [trainer, colour] : trainers) {
+        QPainterPath line;
+        bool started = false;
+        for (std::size_t i = 0; i < points_.size(); ++i) {
+            if (points_[i].trainer != trainer) continue;
+            started ? line.lineTo(at(i)) : line.moveTo(at(i));
+            started = true;
+        }
+        painter.setPen(QPen(colour, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(line);
         painter.setPen(Qt::white);
-        painter.drawEllipse(at(i), 5, 5);
+        painter.setBrush(colour);
+        for (std::size_t i = 0; i < points_.size(); ++i)
+            if (points_[i].trainer == trainer) painter.drawEllipse(at(i), 5, 5);
+        const QString name = QString::fromUtf8(trainer);
+        const double width = painter.fontMetrics().horizontalAdvance(name) + 22;
+        legend -= width;
+        painter.drawEllipse(QPointF(legend + 6, 6), 4, 4);
+        painter.setPen(QColor(60, 60, 60));
+        painter.drawText(QPointF(legend + 14, 10), name);
     }
     painter.setPen(QColor(60, 60, 60));
     painter.drawText(QRectF(area.left(), area.bottom() + 6, area.width() / 2, 16), Qt::AlignLeft,

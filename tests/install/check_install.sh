@@ -40,3 +40,5 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed -n 's|^\./usr/
 echo "$(basename "$deb"):"
 echo "$packaged"
 [ "$packaged" = "$installed" ]
+# The records' SQLite driver is a Qt plugin no library links, so the package names it.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-sqlite'
