@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <initializer_list>
@@ -65,6 +66,10 @@ enum : int {
     kNotADatabase = 26
 };
 
+QString busyReason() {
+    return QStringLiteral("plik wyników jest zajęty przez inny program");
+}
+
 int codeOf(const QSqlError& error) {
     return error.nativeErrorCode().toInt() & 0xff;
 }
@@ -78,7 +83,7 @@ QString reasonOf(const QSqlError& error) {
     switch (codeOf(error)) {
     case kFull: return QStringLiteral("na dysku brakuje miejsca");
     case kBusy:
-    case kLocked: return QStringLiteral("plik wyników jest zajęty przez inny program");
+    case kLocked: return busyReason();
     case kReadOnly:
     case kCantOpen: return QStringLiteral("do folderu wyników nie można pisać");
     case kCorrupt:
@@ -150,10 +155,18 @@ bool RecordStore::open() {
         gaveUp_ = true;
         return false;
     }
-    if (!openFile()) return false;
-    open_ = migrate();
-    if (!open_) close();
-    return open_;
+    // Two programs meeting a new file at once may find it busy while the other one
+    // switches it to the log or makes the schema: a few short tries, then give up
+    // for this answer.
+    for (int attempt = 0;; ++attempt) {
+        problem_.clear();
+        const bool opened = openFile();
+        open_ = opened && migrate();
+        if (open_) return true;
+        if (opened) close();
+        if (gaveUp_ || attempt == 4 || problem_ != busyReason()) return false;
+        QThread::msleep(20);
+    }
 }
 
 // Opens the file as a database in write-ahead-log mode and checks it; a damaged file
@@ -171,6 +184,7 @@ bool RecordStore::openFile() {
                 // Every commit goes to the log at once, so a program killed keeps every
                 // answer committed; the log reaches the disk at checkpoints, which keeps
                 // the check of an answer quick on a slow disk.
+                Statement(db, "PRAGMA synchronous=NORMAL", {});
                 Statement wal(db, "PRAGMA journal_mode=WAL", {});
                 const bool walOn =
                     wal.ok && wal.query.next() && wal.query.value(0).toString() == QLatin1String("wal");
@@ -182,9 +196,7 @@ bool RecordStore::openFile() {
                             check.query.value(0).toString() == QLatin1String("ok");
                     error = check.query.lastError();
                 }
-                if (sound)
-                    sound = Statement(db, "PRAGMA synchronous=NORMAL", {}).ok &&
-                            Statement(db, "PRAGMA foreign_keys=ON", {}).ok;
+                if (sound) sound = Statement(db, "PRAGMA foreign_keys=ON", {}).ok;
                 if (sound) {
                     outcome = Outcome::Sound;
                 } else {
@@ -248,29 +260,52 @@ bool RecordStore::migrate() {
         gaveUp_ = true;
         return false;
     }
+    if (version == schemaVersion()) return true;
+    // Two programs may meet a new file at once: the steps run in one transaction
+    // that first takes the write lock, then reads the version again, so only one
+    // of them makes the schema and the other finds it made.
+    QSqlError error;
+    if (!db.transaction()) error = db.lastError();
+    const auto run = [&](const char* sql, std::initializer_list<QVariant> values) {
+        if (error.isValid()) return;
+        if (Statement s(db, sql, values); !s.ok) error = s.query.lastError();
+    };
+    run("UPDATE schema_version SET version = version WHERE version < 0", {});
+    if (!error.isValid()) {
+        Statement again(db, "SELECT MAX(version) FROM schema_version", {});
+        if (again.ok && again.query.next())
+            version = again.query.value(0).toInt();
+        else
+            error = again.query.lastError();
+    }
     int step = 0;
     for (const auto& statements : kMigrations) {
         if (++step <= version) continue;
-        QSqlError error;
-        if (!db.transaction()) error = db.lastError();
-        const auto run = [&](const char* sql, std::initializer_list<QVariant> values) {
-            if (error.isValid()) return;
-            if (Statement s(db, sql, values); !s.ok) error = s.query.lastError();
-        };
         for (const char* sql : statements) run(sql, {});
         run("INSERT INTO schema_version (version) VALUES (?)", {step});
-        if (!error.isValid() && !db.commit()) error = db.lastError();
-        if (error.isValid()) {
-            db.rollback();
-            fail(reasonOf(error));
-            return false;
-        }
+    }
+    if (!error.isValid() && !db.commit()) error = db.lastError();
+    if (error.isValid()) {
+        db.rollback();
+        fail(reasonOf(error));
+        return false;
     }
     return true;
 }
 
 bool RecordStore::record(const SeriesHead& series, const Answer& answer,
                          const std::optional<std::string>& grade) {
+    // In write-ahead-log mode a transaction that meets another writer's commit may be
+    // told "busy" at once rather than wait; it is tried again, briefly.
+    for (int attempt = 0;; ++attempt) {
+        if (recordOnce(series, answer, grade)) return true;
+        if (!open_ || attempt == 2 || problem_ != busyReason()) return false;
+        QThread::msleep(5);
+    }
+}
+
+bool RecordStore::recordOnce(const SeriesHead& series, const Answer& answer,
+                             const std::optional<std::string>& grade) {
     if (!open()) return false;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction()) {

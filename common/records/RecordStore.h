@@ -50,6 +50,7 @@ public:
 private:
     bool open();
     bool openFile();
+    bool recordOnce(const SeriesHead& series, const Answer& answer, const std::optional<std::string>& grade);
     bool migrate();
     bool moveDamagedFile();
     void fail(const QString& why);
