@@ -1,5 +1,7 @@
 // Opens the windows of Kalkulin as a pupil would use them, with example input,
-// and saves a picture of each into the folder given as the first argument.
+// and saves a picture of each into the folder given as the first argument. With a
+// second folder, the example history pictured in "Moje wyniki" is also exported
+// there, as "Zapisz wyniki…" writes it.
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/OAutorzeU.h"
 #include "kalkulin1/drill/Glowne.h"
@@ -14,7 +16,10 @@
 #include "kalkulin1/numerals/USystemy.h"
 #include "kalkulin1/startup.h"
 #include "kalkulin2/words/OSlownyZap.h"
+#include "kalkulin2/words/quiz.h"
 
+#include "common/records/Journal.h"
+#include "common/records/TWyniki.h"
 #include "common/ui/ColorButton.h"
 #include "common/ui/FloatEdit.h"
 #include "common/ui/StopP.h"
@@ -25,13 +30,59 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 
 QString folder;
+
+// A fortnight of a pupil's work before today's: a competition series of the drill
+// and one of the quiz every other day, the grades rising, and some training.
+class PastDays : public kalkulin::records::Calendar {
+public:
+    kalkulin::records::Stamp stamp;
+    kalkulin::records::Stamp now() const override { return stamp; }
+};
+
+void seedHistory(const QString& file) {
+    using namespace kalkulin::records;
+    PastDays days;
+    RecordStore store(file, desktopUser(), days);
+    const QDate today = QDate::currentDate();
+    const int drillRight[] = {5, 6, 7, 7, 8, 9, 10};
+    const int quizRight[] = {4, 6, 6, 7, 8, 8, 9};
+    const char* const drillGrades[] = {"Niedostateczny", "Niedostateczny", "Dostateczny", "Dostateczny",
+                                       "Dobry",          "Bardzo dobry",   "Celujący"};
+    for (int day = 0; day < 7; ++day) {
+        const QString date = today.addDays(2 * day - 14).toString(Qt::ISODate);
+        const auto play = [&](const char* trainer, const char* kind, const char* topic, int right, int count,
+                              const std::optional<std::string>& grade, const QString& time) {
+            days.stamp = (date + QLatin1Char(' ') + time).toStdString();
+            const SeriesHead head{date.toStdString() + trainer + kind, trainer, kind, topic, days.stamp};
+            for (int i = 0; i < count; ++i) {
+                const bool ok = i < right;
+                const bool drill = trainer == std::string(kDrill);
+                const int value = drill ? 3 + i + day + 2 : 1000 * day + 17 * i + 5;
+                const std::string task =
+                    drill ? std::to_string(3 + i) + "+" + std::to_string(day + 2) : std::to_string(value);
+                store.record(head,
+                             {days.stamp, task, std::to_string(value), std::to_string(ok ? value : value + 1),
+                              ok, 2500 + 300 * i},
+                             i == count - 1 ? grade : std::nullopt);
+            }
+        };
+        play(kDrill, kTraining, "Dodawanie, klasa I", 8, 10, std::nullopt, QStringLiteral("16:05:00"));
+        play(kDrill, kCompetition, "Dodawanie, klasa I", drillRight[day], 10, std::string(drillGrades[day]),
+             QStringLiteral("16:20:00"));
+        play(kQuiz, kCompetition, "Tysiące", quizRight[day], 10, kalkulin::words::gradeOf(quizRight[day]),
+             QStringLiteral("17:00:00"));
+    }
+}
 
 void save(QWidget* window, const QString& name) {
     window->grab().save(folder + QLatin1Char('/') + name);
@@ -66,6 +117,10 @@ QString answer(const QString& question, bool right) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The pictures' records go to a file of their own, never the user's.
+    QTemporaryDir records;
+    kalkulin::records::restartJournal(records.filePath(QStringLiteral("wyniki.sqlite")));
+    seedHistory(records.filePath(QStringLiteral("wyniki.sqlite")));
     QApplication app(argc, argv);
     folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     const kalkulin1::Windows w = kalkulin1::startUp();
@@ -133,6 +188,34 @@ int main(int argc, char* argv[]) {
     w.about->show(); // what "O autorze" opens, modally
     save(w.about, QStringLiteral("kalkulin1-o-autorze.png"));
     w.about->hide();
+    // "Moje wyniki" after a fortnight's work and today's round, and a "Powtórka
+    // błędów" series of today's mistakes.
+    w.menue->LCloseOcena->click();
+    auto* history = kalkulin::records::showHistory(w.menue);
+    history->resize(700, 640);
+    save(history, QStringLiteral("kalkulin-moje-wyniki.png"));
+    if (argc > 2)
+        history->exportTo(QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("wyniki.csv")));
+    history->close();
+    w.menue->Powtorkabledow1->trigger();
+    w.menue->Nast->click();
+    w.menue->key(1)->click();
+    w.menue->Sprawdz->click();
+    w.menue->Nast->click();
+    for (QChar digit : answer(w.menue->Pierwsza->text(), true)) w.menue->key(digit.digitValue())->click();
+    w.menue->Sprawdz->click();
+    {
+        // The window with its "Tryb" menu open over it, where the two items are.
+        QMenu* menu = w.menue->Tryb1;
+        const QRect item = w.menue->menuBar()->actionGeometry(menu->menuAction());
+        menu->popup(w.menue->mapToGlobal(item.bottomLeft()));
+        QPixmap picture = w.menue->grab();
+        QPainter p(&picture);
+        p.drawPixmap(w.menue->menuBar()->mapTo(w.menue, item.bottomLeft()), menu->grab());
+        p.end();
+        menu->hide();
+        picture.save(folder + QStringLiteral("/kalkulin1-powtorka.png"));
+    }
     w.menue->close();
 
     // Kalkulin 2's spelling quiz: a competition series at the thousands level, seven

@@ -53,6 +53,8 @@ TMenue::TMenue(QWidget* host) : host_(host) {
     connect(Wynik, &QLineEdit::textEdited, this, &TMenue::WynikChange);
     connect(Oautorze1, &QAction::triggered, this, &TMenue::Oautorze1Click);
     connect(Wyjcie1, &QAction::triggered, this, &TMenue::Wyjcie1Click);
+    connect(MojeWyniki1, &QAction::triggered, this, &TMenue::MojeWyniki1Click);
+    connect(Powtorkabledow1, &QAction::triggered, this, &TMenue::Powtorkabledow1Click);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -151,11 +153,14 @@ void TMenue::CofClick() {
 void TMenue::NastClick() {
     act([this] { drill_.next(); });
     announceAgain(Pierwsza); // a task may come again, and is heard again
+    if (drill_.phase() == Phase::Open) recorder_.questionOpened();
 }
 
 void TMenue::SprawdzClick() {
+    const Counters before = drill_.counters();
     act([this] { drill_.check(); });
     for (QLabel* verdict : {Label2, Label5}) announceAgain(verdict); // "WPISZ WYNIK" again is heard again
+    recordCheck(before);
 }
 
 void TMenue::LCloseOcenaClick() {
@@ -163,7 +168,9 @@ void TMenue::LCloseOcenaClick() {
 }
 
 void TMenue::Timer1Timer() {
+    const Counters before = drill_.counters();
     act([this] { drill_.tick(); });
+    recordCheck(before);
 }
 
 void TMenue::Timer2Timer() {
@@ -176,6 +183,44 @@ void TMenue::Oautorze1Click() {
 
 void TMenue::Wyjcie1Click() {
     close();
+}
+
+void TMenue::MojeWyniki1Click() {
+    records::showHistory(this);
+}
+
+void TMenue::Powtorkabledow1Click() {
+    std::vector<GivenQuestion> given;
+    for (const records::Mistake& mistake : records::mistakesToPractise(records::kDrill, this))
+        if (const std::optional<GivenQuestion> question = questionOfText(mistake.task))
+            given.push_back(*question);
+    if (given.empty()) return;
+    Trening1->setChecked(true);
+    act([this, &given] { drill_.startGivenSeries(std::move(given)); });
+}
+
+// --- the records -----------------------------------------------------------------
+
+void TMenue::recordCheck(const Counters& before) {
+    const Counters& after = drill_.counters();
+    const bool right = after.good > before.good;
+    if (!right && after.bad == before.bad) return; // no verdict: nothing was checked
+    static const char* const levels[] = {"I", "II", "III"};
+    const Settings& settings = drill_.settings();
+    const bool competition = settings.mode == Mode::Competition;
+    const std::string kind = drill_.questionGiven() ? records::kReview
+                             : competition          ? records::kCompetition
+                                                    : records::kTraining;
+    const std::string topic = drill_.questionGiven() ? "Zeszyt błędów"
+                                                     : topicText(settings.operation).substr(7) + ", klasa " +
+                                                           levels[(settings.level + 2) % 3];
+    const bool first = competition && !drill_.questionGiven()
+                           ? after.asked == 1
+                           : (after.good + after.bad) % records::kTrainingSeriesLength == 1;
+    std::optional<std::string> grade;
+    if (drill_.phase() == Phase::Graded) grade = drill_.view().gradeText;
+    recorder_.answered(first, kind, topic, drill_.question().text, std::to_string(drill_.question().r),
+                       drill_.view().answer, right, grade, this);
 }
 
 // --- the view ------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "drill.h"
 #include "question.h"
 
+#include "common/records/Journal.h"
+
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -68,6 +70,9 @@ public:
     QAction *Zdwikiem1, *Bezdwiku1;
     QAction* Oautorze1;
     QAction* Wyjcie1;
+    // In the "Tryb" menu, after the modes: the history and a series of past mistakes.
+    QAction* MojeWyniki1;
+    QAction* Powtorkabledow1;
 
     // The key of a digit (0 to 9).
     QPushButton* key(int digit) const { return keys_[static_cast<std::size_t>(digit)]; }
@@ -91,6 +96,10 @@ private:
     void Timer2Timer();
     void Oautorze1Click();
     void Wyjcie1Click();
+    void MojeWyniki1Click();
+    void Powtorkabledow1Click();
+    // Hands a checked answer to the records, if the operation that ran checked one.
+    void recordCheck(const Counters& before);
 
     void MenuClick(const std::function<void(Drill&)>& choose);
     void WynikChange(const QString& text);
@@ -112,6 +121,7 @@ private:
     std::array<QPushButton*, 10> keys_{};
     std::array<QAction*, 7> settingsEntries_{};
     std::array<QAction*, 6> defaults_{};
+    records::SeriesRecorder recorder_{records::kDrill};
 };
 
 } // namespace kalkulin::drill

@@ -1,6 +1,8 @@
 // The controls of the drill window at their places, its menu bar and its pictures.
 #include "Glowne.h"
 
+#include "common/records/Journal.h"
+
 #include "common/ui/ColorButton.h"
 #include "common/ui/ColorPanel.h"
 #include "common/ui/FitLabel.h"
@@ -330,6 +332,9 @@ void TMenue::buildMenu() {
         defaults_[g] = *group.items[static_cast<std::size_t>(group.defaultItem)].field;
         defaults_[g]->setChecked(true);
     }
+    const records::RecordsItems records = records::addRecordsItems(Tryb1);
+    MojeWyniki1 = records.history;
+    Powtorkabledow1 = records.review;
     Oautorze1 = bar->addAction(QStringLiteral("O autorze"));
     Oautorze1->setObjectName(QStringLiteral("Oautorze1"));
     settingsEntries_[6] = Oautorze1;

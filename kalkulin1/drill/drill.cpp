@@ -20,6 +20,7 @@ void Drill::clearQuestionState() {
     view_.undoEnabled = false;
     view_.badBar = view_.goodBar = view_.totalBar = 0;
     phase_ = Phase::Waiting;
+    given_.clear();
 }
 
 void Drill::resetCounters() {
@@ -96,6 +97,14 @@ void Drill::newRound() {
 }
 
 void Drill::askNewQuestion() {
+    questionGiven_ = !given_.empty();
+    if (questionGiven_) {
+        view_.topic = topicText(given_.front().operation);
+        question_ = given_.front().question;
+        given_.pop_front();
+        view_.problem = question_.text;
+        return;
+    }
     view_.topic = topicText(settings_.operation);
     question_ = newQuestion(settings_.operation, settings_.level, *random_, *clock_);
     view_.problem = question_.text;
@@ -241,6 +250,11 @@ void Drill::closeGrade() {
 void Drill::leave() {
     questionTimer_ = false;
     topGradeTimer_ = false;
+}
+
+void Drill::startGivenSeries(std::vector<GivenQuestion> questions) {
+    chooseMode(Mode::Training);
+    given_.assign(questions.begin(), questions.end());
 }
 
 Requests Drill::takeRequests() {

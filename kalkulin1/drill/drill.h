@@ -6,6 +6,7 @@
 #include "question.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,15 @@ public:
     void editAnswer(const std::string& text);
     // The window is closed: both timers stop, so nothing runs behind the pupil's back.
     void leave();
+    // A training series of given questions (the notebook's mistakes): training mode
+    // as its menu item chooses it, then the next questions are these, in order, each
+    // under its own operation's topic. After the last one questions are drawn again;
+    // any choice of a setting but the sound ends the given series.
+    void startGivenSeries(std::vector<GivenQuestion> questions);
+    // The open or last question came from a given series.
+    bool questionGiven() const { return questionGiven_; }
+    // Given questions not asked yet.
+    std::size_t givenLeft() const { return given_.size(); }
 
     const ViewState& view() const { return view_; }
     const Settings& settings() const { return settings_; }
@@ -143,6 +153,8 @@ private:
     std::int32_t secondsRemaining_ = 10;
     bool questionTimer_ = false;
     bool topGradeTimer_ = false;
+    std::deque<GivenQuestion> given_;
+    bool questionGiven_ = false;
 };
 
 } // namespace kalkulin::drill

@@ -66,4 +66,42 @@ Question newQuestion(Operation operation, int level, RandomSource& random, const
     return q;
 }
 
+namespace {
+
+// A plain number of one to three digits, or -1.
+std::int32_t operand(const std::string& text) {
+    if (text.empty() || text.size() > 3) return -1;
+    std::int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<GivenQuestion> questionOfText(const std::string& text) {
+    const std::size_t at = text.find_first_of("+-*:");
+    if (at == std::string::npos) return std::nullopt;
+    const std::int32_t a = operand(text.substr(0, at));
+    const std::int32_t b = operand(text.substr(at + 1));
+    if (a < 0 || b < 0) return std::nullopt;
+    GivenQuestion given;
+    switch (text[at]) {
+    case '+': given = {Operation::Addition, {a, b, a + b, {}}}; break;
+    case '-':
+        if (b > a) return std::nullopt;
+        given = {Operation::Subtraction, {a, b, a - b, {}}};
+        break;
+    case '*': given = {Operation::Multiplication, {a, b, a * b, {}}}; break;
+    default:
+        if (b == 0 || a % b != 0) return std::nullopt;
+        given = {Operation::Division, {a, b, a / b, {}}};
+        break;
+    }
+    given.question.text = std::to_string(a) + textsOf(given.operation).sign + std::to_string(b);
+    return given;
+}
+
 } // namespace kalkulin::drill

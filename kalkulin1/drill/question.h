@@ -4,6 +4,7 @@
 #include "common/logic/random.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kalkulin::drill {
@@ -26,5 +27,16 @@ struct Question {
 // Reseeds `random` from `clock`, draws x and then y for the level (1 to 3) and
 // operation, and forms the question so that the answer is a whole number not below 0.
 Question newQuestion(Operation operation, int level, RandomSource& random, const Clock& clock);
+
+// A question the drill asked once, known again by its text ("12+7", "56:7"), as the
+// notebook of mistakes keeps it. Nothing for a text the drill cannot have asked: no
+// sign, an operand that is not a plain number below 1000, or a division with a rest
+// or by zero.
+struct GivenQuestion {
+    Operation operation = Operation::Addition;
+    Question question;
+    bool operator==(const GivenQuestion&) const = default;
+};
+std::optional<GivenQuestion> questionOfText(const std::string& text);
 
 } // namespace kalkulin::drill

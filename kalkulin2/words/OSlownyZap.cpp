@@ -6,6 +6,7 @@
 #include "common/ui/help.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "kalkulin2/words/slownie.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -101,11 +102,14 @@ void TForm1::NastepnyClick() {
     // The question is heard as it appears (also the same number twice); the focus stays on the answer.
     if (const QString words = esLOWNY->toPlainText(); !words.isEmpty())
         announceInstead(esLOWNY, QStringLiteral("Liczba słownie: ") + words);
+    if (quiz_.view().checkEnabled) recorder_.questionOpened();
 }
 
 void TForm1::SprawdzClick() {
+    const std::int32_t before = quiz_.questionCount();
     act([this] { return quiz_.check(); });
     announceAgain(Grat); // "Wpisz liczbę!" again is heard again
+    recordCheck(before);
 }
 
 void TForm1::ECyfraChange(const QString& text) {
@@ -114,6 +118,37 @@ void TForm1::ECyfraChange(const QString& text) {
 
 void TForm1::Wyjcie1Click() {
     close();
+}
+
+void TForm1::MojeWyniki1Click() {
+    records::showHistory(this);
+}
+
+void TForm1::Powtorkabledow1Click() {
+    std::vector<std::int32_t> numbers;
+    for (const records::Mistake& mistake : records::mistakesToPractise(records::kQuiz, this))
+        if (const std::int64_t number = answerValue(mistake.task); number >= 0 && number < kLargestSpelled)
+            numbers.push_back(static_cast<std::int32_t>(number));
+    if (numbers.empty()) return;
+    act([this, &numbers] { return quiz_.startGivenSeries(std::move(numbers)); });
+}
+
+// --- the records -----------------------------------------------------------------
+
+void TForm1::recordCheck(std::int32_t countBefore) {
+    if (quiz_.questionCount() == countBefore) return; // not counted: nothing was checked
+    static const char* const levels[] = {"Setki", "Tysiące", "Miliony"};
+    const ViewState& v = quiz_.view();
+    const bool given = quiz_.targetGiven();
+    const std::string kind = given           ? records::kReview
+                             : v.competition ? records::kCompetition
+                                             : records::kTraining;
+    const std::string topic = given ? "Zeszyt błędów" : levels[(v.level + 2) % 3];
+    std::optional<std::string> grade;
+    if (v.competition && quiz_.questionCount() == kSeriesLength) grade = v.grade;
+    const std::string target = std::to_string(quiz_.target());
+    recorder_.answered(quiz_.questionCount() == 1, kind, topic, target, target, v.answer, v.verdict == kRight,
+                       grade, this);
 }
 
 // --- the screen ------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "quiz.h"
 
 #include "common/logic/random.h"
+#include "common/records/Journal.h"
 
 #include <QMainWindow>
 
@@ -52,6 +53,9 @@ public:
     QMenu* Zawody1;
     QAction* Zawody2;
     QAction* Wyjcie1;
+    // In the "Tryb" menu, after "Zawody": the history and a series of past mistakes.
+    QAction* MojeWyniki1;
+    QAction* Powtorkabledow1;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -67,6 +71,10 @@ private:
     void SprawdzClick();
     void ECyfraChange(const QString& text);
     void Wyjcie1Click();
+    void MojeWyniki1Click();
+    void Powtorkabledow1Click();
+    // Hands a checked answer to the records, if the step that ran counted one.
+    void recordCheck(std::int32_t countBefore);
 
     void buildControls();
     void buildMenu();
@@ -80,6 +88,7 @@ private:
     SystemClock clock_;
     Quiz quiz_{random_, clock_};
     bool placed_ = false;
+    records::SeriesRecorder recorder_{records::kQuiz};
 };
 
 } // namespace kalkulin::words

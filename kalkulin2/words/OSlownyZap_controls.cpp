@@ -1,6 +1,8 @@
 // The quiz window's controls at their places, its menu, and the font of the words box.
 #include "OSlownyZap.h"
 
+#include "common/records/Journal.h"
+
 #include "common/ui/ColorPanel.h"
 #include "common/ui/FocusButton.h"
 #include "common/ui/Gauge.h"
@@ -203,6 +205,11 @@ void TForm1::buildMenu() {
     Zawody2->setObjectName(QStringLiteral("Zawody2"));
     Zawody2->setCheckable(true);
     connect(Zawody2, &QAction::triggered, this, &TForm1::Zawody2Click);
+    const records::RecordsItems records = records::addRecordsItems(Zawody1);
+    MojeWyniki1 = records.history;
+    Powtorkabledow1 = records.review;
+    connect(MojeWyniki1, &QAction::triggered, this, &TForm1::MojeWyniki1Click);
+    connect(Powtorkabledow1, &QAction::triggered, this, &TForm1::Powtorkabledow1Click);
 
     Wyjcie1 = bar->addAction(QStringLiteral("&Wyjście"));
     Wyjcie1->setObjectName(QStringLiteral("Wyjcie1"));

@@ -60,6 +60,7 @@ void Quiz::zeroSeries() {
 // --- operations --------------------------------------------------------------
 
 Screen Quiz::show() {
+    given_.clear();
     view_.level = 1;
     view_.competition = false;
     view_.nextEnabled = true;
@@ -69,6 +70,7 @@ Screen Quiz::show() {
 
 Screen Quiz::chooseLevel(int level) {
     view_.level = level < 1 ? 1 : level > 3 ? 3 : level;
+    given_.clear();
     view_.nextEnabled = true;
     reset();
     return screen(Focus::Next);
@@ -76,6 +78,7 @@ Screen Quiz::chooseLevel(int level) {
 
 Screen Quiz::toggleCompetition() {
     view_.competition = !view_.competition;
+    given_.clear();
     if (view_.competition) zeroSeries();
     reset();
     view_.nextEnabled = true;
@@ -89,8 +92,14 @@ Screen Quiz::next() {
         zeroSeries();
         view_.grade.clear();
     }
-    random_->seed(seedOf(clock_->now()));
-    target_ = random_->below(levelBound(view_.level));
+    targetGiven_ = !given_.empty();
+    if (targetGiven_) {
+        target_ = given_.front();
+        given_.pop_front();
+    } else {
+        random_->seed(seedOf(clock_->now()));
+        target_ = random_->below(levelBound(view_.level));
+    }
     view_.words = shownWords(target_);
     view_.verdict.clear();
     view_.checkEnabled = true;
@@ -126,6 +135,16 @@ Screen Quiz::check() {
     }
     view_.checkEnabled = false;
     view_.nextEnabled = true;
+    return screen(Focus::Next);
+}
+
+Screen Quiz::startGivenSeries(std::vector<std::int32_t> numbers) {
+    if (view_.competition) toggleCompetition();
+    reset();
+    zeroSeries();
+    view_.nextEnabled = true;
+    view_.checkEnabled = false;
+    given_.assign(numbers.begin(), numbers.end());
     return screen(Focus::Next);
 }
 

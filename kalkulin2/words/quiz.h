@@ -10,7 +10,9 @@
 #include "common/logic/random.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <vector>
 
 namespace kalkulin::words {
 
@@ -88,6 +90,15 @@ public:
     // digits (empty, or pasted) is not judged: "Wpisz liczbę!", nothing counted, and
     // the keyboard goes back to the answer. Nothing while "Sprawdź" is disabled.
     Screen check();
+    // A training series of given numbers (the notebook's mistakes): competition mode
+    // off as its item switches it off, a new count, and the next numbers asked are
+    // these, in order, whatever the level; then numbers are drawn again. Choosing a
+    // level, "Zawody" or showing the window ends the given series.
+    Screen startGivenSeries(std::vector<std::int32_t> numbers);
+    // The number asked now, or last, came from a given series.
+    bool targetGiven() const { return targetGiven_; }
+    // Given numbers not asked yet.
+    std::size_t givenLeft() const { return given_.size(); }
 
     const ViewState& view() const { return view_; }
     int level() const { return view_.level; }
@@ -107,6 +118,8 @@ private:
     std::int32_t questions_ = 0; // answers checked since the last reset, 0 to 10
     std::int32_t correct_ = 0;   // right answers of the competition series
     std::int32_t target_ = 0;    // the number shown in words
+    std::deque<std::int32_t> given_;
+    bool targetGiven_ = false;
 };
 
 // The value of an answer that is a plain run of ASCII digits (leading zeros

@@ -46,3 +46,5 @@ echo "Depends: $depends"
 grep -q 'fonts-dejavu-core' <<<"$depends"
 # and Qt's own texts in Polish.
 grep -q 'qt6-translations-l10n' <<<"$depends"
+# The records' SQLite driver is a Qt plugin no library links, so the package names it.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-sqlite'

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace kalkulin;
 using namespace kalkulin::drill;
@@ -44,6 +45,7 @@ protected:
         key(std::to_string(drill.question().r + (right ? 0 : 1)));
         drill.check();
     }
+    std::size_t seedsAsked() { return std::exchange(random.seeds, {}).size(); }
     void competition(std::int32_t count) {
         drill.chooseMode(Mode::Competition);
         drill.chooseQuestionCount(count);
@@ -490,4 +492,56 @@ TEST_F(DrillTest, LeavingStopsBothTimers) {
     EXPECT_TRUE(drill.topGradeTimerRunning());
     drill.leave();
     EXPECT_FALSE(drill.topGradeTimerRunning());
+}
+
+TEST_F(DrillTest, GivenSeriesAsksItsQuestionsAsTrainingThenDrawsAgain) {
+    competition(10);
+    answer(true);
+    const std::vector<GivenQuestion> given = {*questionOfText("12:4"), *questionOfText("3+4")};
+    drill.startGivenSeries(given);
+    EXPECT_EQ(drill.settings().mode, Mode::Training);
+    EXPECT_FALSE(view().statisticsShown);
+    EXPECT_EQ(drill.counters(), Counters{});
+    seedsAsked();
+
+    drill.next();
+    EXPECT_TRUE(drill.questionGiven());
+    EXPECT_EQ(view().topic, "Temat: Dzielenie");
+    EXPECT_EQ(view().problem, "12:4");
+    key("3");
+    drill.check();
+    EXPECT_EQ(view().feedback1, "Dobrze !!!");
+    drill.next();
+    EXPECT_EQ(view().topic, "Temat: Dodawanie");
+    EXPECT_EQ(view().problem, "3+4");
+    key("8");
+    drill.check();
+    EXPECT_EQ(view().feedback2, "Poprawna odpowiedź: 7");
+    EXPECT_EQ(drill.counters(), (Counters{1, 1, 0}));
+    EXPECT_EQ(seedsAsked(), 0u) << "given questions draw nothing";
+
+    random.script = {5, 7};
+    drill.next();
+    EXPECT_FALSE(drill.questionGiven());
+    EXPECT_EQ(view().problem, "5+7") << "the settings' operation again";
+    EXPECT_EQ(seedsAsked(), 1u);
+}
+
+TEST_F(DrillTest, AnySettingEndsAGivenSeries) {
+    const std::vector<std::function<void()>> choices = {
+        [this] { drill.chooseLevel(2); },
+        [this] { drill.chooseOperation(Operation::Multiplication); },
+        [this] { drill.chooseMode(Mode::Training); },
+        [this] { drill.chooseQuestionCount(20); },
+        [this] { drill.chooseTime(5); },
+        [this] { drill.show(); },
+    };
+    for (const auto& choose : choices) {
+        drill.startGivenSeries({*questionOfText("9*6")});
+        choose();
+        EXPECT_EQ(drill.givenLeft(), 0u);
+    }
+    drill.startGivenSeries({*questionOfText("9*6")});
+    drill.chooseSound(false);
+    EXPECT_EQ(drill.givenLeft(), 1u) << "the sound is no setting of the series";
 }

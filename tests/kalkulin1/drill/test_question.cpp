@@ -158,3 +158,21 @@ TEST(Grade, ThresholdsOfTheSchoolGrades) {
         EXPECT_EQ(isTopGrade(p), row.top) << row.good << " of " << row.count;
     }
 }
+
+TEST(Question, TextOfAnAskedQuestionGivesItBack) {
+    // Every question the drill can ask is read back as itself.
+    for (const Operation operation :
+         {Operation::Addition, Operation::Subtraction, Operation::Multiplication, Operation::Division})
+        for (int level = 1; level <= 3; ++level)
+            for (std::int32_t x = 0; x < 12; ++x) {
+                ScriptedRandom random;
+                FixedClock clock;
+                random.script = {x % 10, (x * 7) % 10};
+                const Question asked = newQuestion(operation, level, random, clock);
+                const std::optional<GivenQuestion> back = questionOfText(asked.text);
+                ASSERT_TRUE(back) << asked.text;
+                EXPECT_EQ(*back, (GivenQuestion{operation, asked})) << asked.text;
+            }
+    for (const char* text : {"", "12", "+7", "12+", "1000+1", "12:5", "12:0", "5-7", "1a+2", "3 +4", "12/4"})
+        EXPECT_FALSE(questionOfText(text)) << text;
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace kalkulin;
 using namespace kalkulin::words;
 using kalkulin::test::FixedClock;
@@ -296,4 +298,46 @@ TEST(AnswerValue, PlainRunsOfDigitsOnly) {
     EXPECT_GT(answerValue(std::string(400, '9')), 999'999'999);
     for (const char* bad : {"", " ", "1 2", "-1", "+1", "1e3", "1,0", "½"})
         EXPECT_EQ(answerValue(bad), -1) << bad;
+}
+
+TEST_F(QuizTest, GivenSeriesAsksItsNumbersInTrainingThenDrawsAgain) {
+    quiz.toggleCompetition();
+    answerRight();
+    const Screen started = quiz.startGivenSeries({305, 1012});
+    EXPECT_FALSE(started.view.competition);
+    EXPECT_EQ(started.requests.focus, Focus::Next);
+    EXPECT_TRUE(started.view.nextEnabled);
+    EXPECT_EQ(quiz.questionCount(), 0);
+    random.seeds.clear();
+
+    quiz.next();
+    EXPECT_TRUE(quiz.targetGiven());
+    EXPECT_EQ(view().words, "trzysta pięć");
+    answer("305");
+    EXPECT_EQ(view().verdict, kRight);
+    quiz.next();
+    EXPECT_EQ(view().words, "tysiąc dwanaście") << "a given number is asked whatever the level";
+    answer("112");
+    EXPECT_EQ(view().verdict, kWrong);
+    EXPECT_EQ(quiz.questionCount(), 2);
+    EXPECT_TRUE(random.seeds.empty()) << "given numbers draw nothing";
+
+    ask(7);
+    EXPECT_FALSE(quiz.targetGiven());
+    EXPECT_EQ(quiz.target(), 7);
+}
+
+TEST_F(QuizTest, LevelZawodyOrShowingEndAGivenSeries) {
+    const std::vector<std::function<void()>> choices = {
+        [this] { quiz.chooseLevel(2); },
+        [this] { quiz.toggleCompetition(); },
+        [this] { quiz.show(); },
+    };
+    for (const auto& choose : choices) {
+        quiz.startGivenSeries({305});
+        choose();
+        EXPECT_EQ(quiz.givenLeft(), 0u);
+        ask(7);
+        EXPECT_EQ(quiz.target(), 7);
+    }
 }
