@@ -15,11 +15,14 @@ need_packages test
 # server). Their output is shown once they are done.
 mkdir -p build/fuzz
 fuzz_log=build/fuzz/background-build.log
-# In a process group of its own, so that a failure here stops the whole build with it.
-setsid nice -n 19 bash -c 'set -e
-                            [ -f build/fuzz/CMakeCache.txt ] || cmake --preset fuzz
-                            cmake --build --preset fuzz' >"$fuzz_log" 2>&1 &
+# A process group of its own (job control, but the same session, so that nice 19 counts against
+# the rest of this script), so that a failure here stops the whole build with it.
+set -m
+nice -n 19 bash -c 'set -e
+                    [ -f build/fuzz/CMakeCache.txt ] || cmake --preset fuzz
+                    cmake --build --preset fuzz' >"$fuzz_log" 2>&1 &
 fuzz_build=$!
+set +m
 trap 'kill -TERM -- -"$fuzz_build" 2>/dev/null || true' EXIT
 
 cmake --build --preset asan
