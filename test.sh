@@ -28,7 +28,9 @@ trap 'kill -TERM -- -"$fuzz_build" 2>/dev/null || true' EXIT
 cmake --build --preset asan
 ctest --preset asan -j "$(nproc)"
 
-# A short bounded run of every fuzz target, once their build is done.
+# A short bounded run of every fuzz target, once their build is done. Nothing else runs now:
+# what is left of the build gets its normal priority back (where this user may raise it).
+renice -n 0 -g "$fuzz_build" >/dev/null 2>&1 || true
 fuzz_status=0
 wait "$fuzz_build" || fuzz_status=$?
 trap - EXIT
