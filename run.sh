@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a Release build and starts Kalkulin 1
-# (./run.sh 2 starts Kalkulin 2).
+# Installs what is missing, builds a Release build of Kalkulin 1 (only it and what
+# it links) and starts it; ./run.sh 2 does the same for Kalkulin 2.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
@@ -13,5 +13,5 @@ esac
 
 need_packages run
 [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target "$program"
 exec "build/release/$program/$program"
