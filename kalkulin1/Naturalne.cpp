@@ -77,10 +77,8 @@ std::array<TONaturalne::Launcher*, 10> TONaturalne::launchers() const {
     return {RozklBut, NwdBut, PierwBut, PotBut, SilnBut, BliznBut, doskBut, BinarBut, RzymBut, Rachuj};
 }
 
-void TONaturalne::bindDrill(std::function<QWidget*()> make) {
-    makeDrill_ = std::move(make);
-    Rachuj->setEnabled(true);
-    connect(Rachuj, &QPushButton::clicked, this, &TONaturalne::RachujClick);
+void TONaturalne::bindDrill(WindowFactory make) {
+    bindTrainer(Rachuj, std::move(make));
 }
 
 void TONaturalne::bindDrill(QWidget* drill) {
@@ -102,11 +100,6 @@ void TONaturalne::FormShow() {
 
 void TONaturalne::P1Click() {
     helpContents();
-}
-
-void TONaturalne::RachujClick() {
-    leaveFor(Rachuj);
-    if (makeDrill_) makeDrill_()->show();
 }
 
 } // namespace kalkulin1

@@ -29,17 +29,12 @@ Windows startUp() {
     TONaturalne* host = w.host = new TONaturalne;
     w.stop = new kalkulin::ui::TStop(host);
     w.about = kalkulin::ui::Lazy<TAboutBox>([] { return new TAboutBox; });
-    w.menue = kalkulin::ui::Lazy<kalkulin::drill::TMenue>([host, about = w.about] {
-        auto* menue = new kalkulin::drill::TMenue(host);
-        menue->setAboutBox(about);
-        return menue;
-    });
 
     // The module windows are made when first needed, the GCD window (the current one
     // after start) at the latest when the first launcher closes it.
     const auto bind = [host](auto& field, auto* launcher, auto make) {
         host->bindLauncher(launcher, make);
-        field = {host, launcher};
+        field = host->lazyModule(launcher).template as<std::remove_pointer_t<decltype(make())>>();
     };
     bind(w.rozklad, host->RozklBut, [] { return new na::TRozklad; });
     bind(w.nwdz, host->NwdBut, [] { return new na::TNwdz; });
@@ -50,7 +45,12 @@ Windows startUp() {
     bind(w.dosk, host->doskBut, [] { return new na::TLDosk; });
     bind(w.systemy, host->BinarBut, [] { return new nu::TSystemy; });
     bind(w.rzym, host->RzymBut, [] { return new nu::TForm1; });
-    host->bindDrill([menue = w.menue]() -> QWidget* { return menue; });
+    host->bindDrill([about = w.about] {
+        auto* menue = new kalkulin::drill::TMenue;
+        menue->setAboutBox(about);
+        return menue;
+    });
+    w.menue = host->trainerOf(host->Rachuj).as<kalkulin::drill::TMenue>();
     return w;
 }
 

@@ -8,7 +8,6 @@
 #include "common/ui/controls.h"
 #include "common/ui/help.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -143,10 +142,9 @@ void TRzeczywiste::bindPercent(Launcher* launcher, ModuleWindow* module) {
     connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
 }
 
-void TRzeczywiste::bindQuiz(std::function<QWidget*()> make) {
-    makeQuiz_ = std::move(make);
-    PisBut->setEnabled(true);
-    connect(PisBut, &QPushButton::clicked, this, &TRzeczywiste::PisButClick);
+void TRzeczywiste::bindQuiz(WindowFactory make) {
+    connect(PisBut, &QPushButton::clicked, PProcent, &QWidget::hide);
+    bindTrainer(PisBut, std::move(make));
 }
 
 void TRzeczywiste::bindQuiz(QWidget* quiz) {
@@ -155,11 +153,11 @@ void TRzeczywiste::bindQuiz(QWidget* quiz) {
 }
 
 QWidget* TRzeczywiste::quiz() const {
-    if (!quiz_ && makeQuiz_) {
-        quiz_ = makeQuiz_();
-        quiz_->installEventFilter(const_cast<TRzeczywiste*>(this));
-    }
-    return quiz_;
+    return trainerOf(PisBut).get();
+}
+
+QWidget* TRzeczywiste::madeQuiz() const {
+    return trainerOf(PisBut).ifMade();
 }
 
 void TRzeczywiste::showEvent(QShowEvent* event) {
@@ -176,14 +174,6 @@ void TRzeczywiste::FormShow() {
     for (const auto& [button, hint] : hints_) button->setToolTip(hint);
 }
 
-bool TRzeczywiste::eventFilter(QObject* watched, QEvent* event) {
-    // The quiz hidden by the program (closed), not by the desktop (minimised).
-    if (watched == quiz_ && event->type() == QEvent::Hide && !event->spontaneous() &&
-        !QCoreApplication::closingDown())
-        QuizClosed();
-    return HostWindow::eventFilter(watched, event);
-}
-
 void TRzeczywiste::keyPressEvent(QKeyEvent* event) {
     // "?" is left out of the focus order; F1 reaches the same help from the keyboard.
     if (event->key() == Qt::Key_F1) {
@@ -196,20 +186,6 @@ void TRzeczywiste::keyPressEvent(QKeyEvent* event) {
 void TRzeczywiste::BProcentClick() {
     closeCurrent();
     PProcent->show();
-}
-
-void TRzeczywiste::PisButClick() {
-    leaveFor(PisBut);
-    PisBut->setEnabled(false);
-    PProcent->hide();
-    if (QWidget* window = quiz()) window->show();
-}
-
-void TRzeczywiste::QuizClosed() {
-    show();
-    raise();
-    activateWindow();
-    PisBut->setEnabled(true);
 }
 
 void TRzeczywiste::Button1Click() {

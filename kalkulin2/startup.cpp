@@ -33,11 +33,11 @@ Windows startUp() {
     // one after start) at the latest when the first launcher closes it.
     const auto bindModule = [host](auto& field, auto* launcher, auto make) {
         host->bindModule(launcher, make);
-        field = {host, launcher};
+        field = host->lazyModule(launcher).template as<std::remove_pointer_t<decltype(make())>>();
     };
     const auto bindPercent = [host](auto& field, auto* launcher, auto make) {
         host->bindPercent(launcher, make);
-        field = {host, launcher};
+        field = host->lazyModule(launcher).template as<std::remove_pointer_t<decltype(make())>>();
     };
     bindModule(w.zamiana, host->BZamiana, [] { return new fr::TZamiana; });
     bindModule(w.pierwiastki, host->BPierw, [] { return new ro::TPierwiastki; });
@@ -48,8 +48,7 @@ Windows startUp() {
     bindPercent(w.procL1L2, host->Proc3But, [] { return new pc::TProcL1L2; });
     bindPercent(w.procNaL, host->Proc2But, [] { return new pc::TProcNaL; });
     host->bindQuiz([] { return new kalkulin::words::TForm1; });
-    w.form1 = kalkulin::ui::Lazy<kalkulin::words::TForm1>(
-        [host] { return static_cast<kalkulin::words::TForm1*>(host->quiz()); });
+    w.form1 = host->trainerOf(host->PisBut).as<kalkulin::words::TForm1>();
     bindModule(w.rozw, host->BRozw, [] { return new fr::TRozw; });
     return w;
 }

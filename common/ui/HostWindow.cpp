@@ -104,7 +104,11 @@ void HostWindow::watch(ModuleWindow* module) {
 
 void HostWindow::bind(QAbstractButton* launcher, ModuleFactory make,
                       void (HostWindow::*press)(QAbstractButton*)) {
-    factories_.insert(launcher, std::move(make));
+    modules_.insert(launcher, Lazy<ModuleWindow>([this, make = std::move(make)] {
+                        ModuleWindow* module = make();
+                        watch(module);
+                        return module;
+                    }));
     launcher->setEnabled(true);
     connect(launcher, &QAbstractButton::clicked, this, [this, launcher, press] { (this->*press)(launcher); });
 }
@@ -128,17 +132,25 @@ void HostWindow::bindSubLauncher(QAbstractButton* launcher, ModuleWindow* module
 }
 
 ModuleWindow* HostWindow::madeModuleOf(QAbstractButton* launcher) const {
-    return modules_.value(launcher);
+    return modules_.value(launcher).ifMade();
 }
 
 ModuleWindow* HostWindow::moduleOf(QAbstractButton* launcher) const {
-    if (ModuleWindow* made = modules_.value(launcher)) return made;
-    const auto factory = factories_.constFind(launcher);
-    if (factory == factories_.cend()) return nullptr;
-    ModuleWindow* module = (*factory)();
-    modules_.insert(launcher, module);
-    const_cast<HostWindow*>(this)->watch(module);
-    return module;
+    return modules_.value(launcher).get();
+}
+
+void HostWindow::bindTrainer(QAbstractButton* launcher, WindowFactory make) {
+    trainers_.insert(launcher, Lazy<QWidget>([this, launcher, make = std::move(make)] {
+                         QWidget* trainer = make();
+                         trainer->setAttribute(Qt::WA_QuitOnClose, false); // only the host ends the program
+                         trainerLaunchers_.insert(trainer, launcher);
+                         connect(trainer, &QObject::destroyed, this,
+                                 [this, trainer] { trainerLaunchers_.remove(trainer); });
+                         trainer->installEventFilter(this);
+                         return trainer;
+                     }));
+    launcher->setEnabled(true);
+    connect(launcher, &QAbstractButton::clicked, this, [this, launcher] { launchTrainer(launcher); });
 }
 
 ModuleWindow* HostWindow::currentModule() const {
@@ -179,7 +191,7 @@ void HostWindow::openModule(ModuleWindow* module) {
 // The current module is closed before the new one is made: windows come into being
 // in the order the pupil needs them.
 void HostWindow::launch(QAbstractButton* launcher) {
-    if (!factories_.contains(launcher)) return;
+    if (!modules_.contains(launcher)) return;
     closeCurrent();
     currentLauncher_ = launcher;
     openModule(moduleOf(launcher));
@@ -187,7 +199,7 @@ void HostWindow::launch(QAbstractButton* launcher) {
 }
 
 void HostWindow::launchSub(QAbstractButton* launcher) {
-    if (!factories_.contains(launcher)) return;
+    if (!modules_.contains(launcher)) return;
     if (ModuleWindow* current = currentModule()) current->closeWindow();
     openModule(moduleOf(launcher));
 }
@@ -196,6 +208,27 @@ void HostWindow::leaveFor(QAbstractButton* launcher) {
     hide();
     closeCurrent();
     currentLauncher_ = launcher;
+}
+
+void HostWindow::launchTrainer(QAbstractButton* launcher) {
+    if (!trainers_.contains(launcher)) return;
+    leaveFor(launcher);
+    launcher->setEnabled(false);
+    if (QWidget* trainer = trainers_.value(launcher).get()) trainer->show();
+}
+
+void HostWindow::trainerClosed(QAbstractButton* launcher) {
+    show();
+    raise();
+    activateWindow();
+    launcher->setEnabled(true);
+}
+
+bool HostWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A trainer hidden by the program (closed), not by the desktop (minimised).
+    if (event->type() == QEvent::Hide && !event->spontaneous() && !QCoreApplication::closingDown())
+        if (QAbstractButton* launcher = trainerLaunchers_.value(watched)) trainerClosed(launcher);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void HostWindow::placeCurrentModule() {

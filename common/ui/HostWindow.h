@@ -16,8 +16,15 @@
 // However a module window is closed — by the host or by the desktop (Alt+F4) —
 // the current launcher is enabled again. Minimising the host
 // takes the shown module window along; restoring it brings the window back.
+//
+// A trainer (the drill, the quiz) is a window of its own that the main window
+// gives way to: its launcher hides the host, closes the current module and shows
+// the trainer, made on first use, with the launcher disabled. However the trainer
+// is closed — its own exit, its close button, the desktop — the host comes back,
+// shown (its show step runs), raised and active, with the launcher enabled.
 #include "ModuleWindow.h"
 #include "common/logic/outcome.h"
+#include "lazy.h"
 #include "look.h"
 
 #include <QAbstractButton>
@@ -79,6 +86,8 @@ public:
 
     // Makes a launcher's module window (hidden); called once, when it is first needed.
     using ModuleFactory = std::function<ModuleWindow*()>;
+    // Makes a trainer's window (hidden); called once, when it is first needed.
+    using WindowFactory = std::function<QWidget*()>;
 
     // Binds a launcher to its module window and enables it; unbound launchers stay disabled.
     void bindLauncher(QAbstractButton* launcher, ModuleFactory make);
@@ -91,6 +100,13 @@ public:
     ModuleWindow* moduleOf(QAbstractButton* launcher) const;
     // The launcher's module window if it is made already, else nullptr.
     ModuleWindow* madeModuleOf(QAbstractButton* launcher) const;
+    // The launcher's module window, made when it is first read; empty for an unbound one.
+    Lazy<ModuleWindow> lazyModule(QAbstractButton* launcher) const { return modules_.value(launcher); }
+
+    // Binds a launcher to its trainer and enables it.
+    void bindTrainer(QAbstractButton* launcher, WindowFactory make);
+    // The launcher's trainer, made when it is first read; empty for an unbound one.
+    Lazy<QWidget> trainerOf(QAbstractButton* launcher) const { return trainers_.value(launcher); }
 
     // The current module, made now if it was not yet.
     ModuleWindow* currentModule() const;
@@ -110,6 +126,8 @@ public:
     // Leaving for a window of its own (the drill, the quiz): hide the host, close
     // the current module, enable the current launcher and make `launcher` current.
     void leaveFor(QAbstractButton* launcher);
+    // A trainer's launcher pressed: leave for it and show it.
+    void launchTrainer(QAbstractButton* launcher);
     // The follow step: the current module at the host's frame position + (125, 50).
     void placeCurrentModule();
 
@@ -122,10 +140,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void bind(QAbstractButton* launcher, ModuleFactory make, void (HostWindow::*press)(QAbstractButton*));
     void watch(ModuleWindow* module);
+    void trainerClosed(QAbstractButton* launcher);
     void openModule(ModuleWindow* module);
     void fitStatusPanel();
 
@@ -136,30 +156,13 @@ private:
     QTimer* timer_;
     TStop* stop_ = nullptr;
     QList<ColorButton*> launchers_;
-    QHash<QAbstractButton*, ModuleFactory> factories_;
-    mutable QHash<QAbstractButton*, ModuleWindow*> modules_; // made so far
+    QHash<QAbstractButton*, Lazy<ModuleWindow>> modules_;
+    QHash<QAbstractButton*, Lazy<QWidget>> trainers_;
+    QHash<QObject*, QAbstractButton*> trainerLaunchers_; // each trainer made so far, by its window
     mutable QPointer<ModuleWindow> current_;
     mutable QPointer<QAbstractButton> currentUnmade_; // the current module is this launcher's, not made yet
     QPointer<QAbstractButton> currentLauncher_;
     QPointer<ModuleWindow> hiddenWithHost_;
-};
-
-// A module window bound to a launcher of `host`, made on first use: reading it
-// (as a pointer or through ->) makes it.
-template <class W> class LazyModule {
-public:
-    LazyModule() = default;
-    LazyModule(HostWindow* host, QAbstractButton* launcher) : host_(host), launcher_(launcher) {}
-
-    W* get() const { return host_ ? static_cast<W*>(host_->moduleOf(launcher_)) : nullptr; }
-    operator W*() const { return get(); }
-    W* operator->() const { return get(); }
-    // Made already, without making it.
-    bool made() const { return host_ && host_->madeModuleOf(launcher_); }
-
-private:
-    HostWindow* host_ = nullptr;
-    QAbstractButton* launcher_ = nullptr;
 };
 
 // The notice of the program's main window.

@@ -243,8 +243,4 @@ void Drill::leave() {
     topGradeTimer_ = false;
 }
 
-Requests Drill::takeRequests() {
-    return std::exchange(requests_, {});
-}
-
 } // namespace kalkulin::drill

@@ -1,9 +1,12 @@
 #pragma once
 // The drill "Zliczanki" without a window: its settings, its counters and timers,
-// and the view state — every text, number and flag the drill window shows. Each
-// operation is one thing the pupil or a timer does; the window calls it, then
-// shows the view and carries out the requests (focus, sounds, timers).
+// and the view state — every text, number and flag the drill window shows. It has
+// the trainers' shape (trainer.h): each operation is one thing the pupil or a timer
+// does; the window calls it, then shows the view and carries out the requests
+// (focus, sounds), and runs the timers as the engine says.
 #include "question.h"
+
+#include "common/logic/trainer.h"
 
 #include <cstdint>
 #include <string>
@@ -73,7 +76,7 @@ enum class Phase {
     Graded,  // a competition round is over and its grade is shown
 };
 
-class Drill {
+class Drill : public Trainer<ViewState, Requests> {
 public:
     Drill(RandomSource& random, const Clock& clock) : random_(&random), clock_(&clock) {}
 
@@ -105,7 +108,6 @@ public:
     // The window is closed: both timers stop, so nothing runs behind the pupil's back.
     void leave();
 
-    const ViewState& view() const { return view_; }
     const Settings& settings() const { return settings_; }
     const Counters& counters() const { return counters_; }
     const Question& question() const { return question_; }
@@ -113,8 +115,6 @@ public:
     std::int32_t secondsRemaining() const { return secondsRemaining_; }
     bool questionTimerRunning() const { return questionTimer_; }
     bool topGradeTimerRunning() const { return topGradeTimer_; }
-
-    Requests takeRequests();
 
 private:
     void clearQuestionState();
@@ -133,8 +133,6 @@ private:
     Settings settings_;
     Counters counters_;
     Question question_;
-    ViewState view_;
-    Requests requests_;
     Phase phase_ = Phase::Waiting;
     std::int32_t secondsRemaining_ = 10;
     bool questionTimer_ = false;
