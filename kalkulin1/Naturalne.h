@@ -28,7 +28,7 @@ public:
     Launcher* BinarBut;
     Launcher* RzymBut;
     Launcher* Rachuj;
-    QPushButton* P1;
+    QPushButton* P1; // "?"
 
     // The ten launchers, top to bottom.
     std::array<Launcher*, 10> launchers() const;
@@ -39,10 +39,6 @@ public:
 
 protected:
     void FormShow() override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void P1Click();
 };
 
 } // namespace kalkulin1

@@ -32,19 +32,15 @@ Windows startUp() {
 
     // The module windows are made when first needed, the GCD window (the current one
     // after start) at the latest when the first launcher closes it.
-    const auto bind = [host](auto& field, auto* launcher, auto make) {
-        host->bindLauncher(launcher, make);
-        field = host->lazyModule(launcher).template as<std::remove_pointer_t<decltype(make())>>();
-    };
-    bind(w.rozklad, host->RozklBut, [] { return new na::TRozklad; });
-    bind(w.nwdz, host->NwdBut, [] { return new na::TNwdz; });
-    bind(w.pierwsze, host->PierwBut, [] { return new na::TPierwsze; });
-    bind(w.potenga, host->PotBut, [] { return new na::TPotenga; });
-    bind(w.silnia, host->SilnBut, [] { return new na::TSilnia; });
-    bind(w.blizn, host->BliznBut, [] { return new na::TLBlizn; });
-    bind(w.dosk, host->doskBut, [] { return new na::TLDosk; });
-    bind(w.systemy, host->BinarBut, [] { return new nu::TSystemy; });
-    bind(w.rzym, host->RzymBut, [] { return new nu::TForm1; });
+    w.rozklad = host->bindLauncher<na::TRozklad>(host->RozklBut);
+    w.nwdz = host->bindLauncher<na::TNwdz>(host->NwdBut);
+    w.pierwsze = host->bindLauncher<na::TPierwsze>(host->PierwBut);
+    w.potenga = host->bindLauncher<na::TPotenga>(host->PotBut);
+    w.silnia = host->bindLauncher<na::TSilnia>(host->SilnBut);
+    w.blizn = host->bindLauncher<na::TLBlizn>(host->BliznBut);
+    w.dosk = host->bindLauncher<na::TLDosk>(host->doskBut);
+    w.systemy = host->bindLauncher<nu::TSystemy>(host->BinarBut);
+    w.rzym = host->bindLauncher<nu::TForm1>(host->RzymBut);
     host->bindDrill([about = w.about] {
         auto* menue = new kalkulin::drill::TMenue;
         menue->setAboutBox(about);

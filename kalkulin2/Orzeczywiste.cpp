@@ -4,13 +4,8 @@
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/ColorPanel.h"
-#include "common/ui/SvgPicture.h"
-#include "common/ui/controls.h"
-#include "common/ui/help.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace kalkulin2 {
 
@@ -65,19 +60,24 @@ const Hinted kPercentLaunchers[] = {
 const QString TRzeczywiste::kStartText =
     QStringLiteral("Nie rozumiesz - zrozum. Nie wiesz - zapytaj. Nie masz kogo zapytać - zrezygnuj. ");
 
-TRzeczywiste::TRzeczywiste() : HostWindow(kLook, 200) {
-    setObjectName(QStringLiteral("TRzeczywiste"));
-    setWindowTitle(QStringLiteral("Kalkulin 2"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(446, 283);
-    setStatusText(kStartText);
+namespace {
+// Centred on the screen when first shown.
+MainFrame frame() {
+    return {
+        .name = QStringLiteral("TRzeczywiste"),
+        .title = QStringLiteral("Kalkulin 2"),
+        .picture = QStringLiteral(":/pictures/rzeczywiste.svg"),
+        .startText = TRzeczywiste::kStartText,
+        .place = std::nullopt,
+        .helpName = "Button1",
+        .helpPlace = {424, 8, 16, 16},
+        .helpTip = QStringLiteral("Pomoc"),
+    };
+}
+} // namespace
 
-    auto* background = new SvgPicture(QStringLiteral(":/pictures/rzeczywiste.svg"), this);
-    background->setObjectName(QStringLiteral("Image1"));
-    background->setFixedSize(446, 264);
-    setCentralWidget(background);
+TRzeczywiste::TRzeczywiste() : HostWindow(kLook, frame()) {
+    QWidget* background = this->background();
 
     Panel1 = new ColorPanel(kColumn, background);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -102,16 +102,10 @@ TRzeczywiste::TRzeczywiste() : HostWindow(kLook, 200) {
     BProcent->setEnabled(true);
     connect(BProcent, &QPushButton::clicked, this, &TRzeczywiste::BProcentClick);
 
-    Button1 = new QPushButton(QStringLiteral("?"), background);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(424, 8, 16, 16);
-    Button1->setFocusPolicy(Qt::NoFocus);
-    Button1->setToolTip(QStringLiteral("Pomoc"));
-    Button1->setAccessibleName(QStringLiteral("Pomoc"));
-    QFont bold = Button1->font();
-    bold.setBold(true);
-    Button1->setFont(bold);
-    connect(Button1, &QPushButton::clicked, this, &TRzeczywiste::Button1Click);
+    Button1 = helpButton();
+
+    // Any launcher pressed, the sub-panel gives way to its window.
+    connect(this, &HostWindow::launched, PProcent, &QWidget::hide);
 }
 
 std::array<TRzeczywiste::Launcher*, 7> TRzeczywiste::launchers() const {
@@ -124,26 +118,21 @@ std::array<TRzeczywiste::Launcher*, 4> TRzeczywiste::percentLaunchers() const {
 
 void TRzeczywiste::bindModule(Launcher* launcher, ModuleFactory make) {
     bindLauncher(launcher, std::move(make));
-    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
 }
 
 void TRzeczywiste::bindModule(Launcher* launcher, ModuleWindow* module) {
     bindLauncher(launcher, module);
-    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
 }
 
 void TRzeczywiste::bindPercent(Launcher* launcher, ModuleFactory make) {
     bindSubLauncher(launcher, std::move(make));
-    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
 }
 
 void TRzeczywiste::bindPercent(Launcher* launcher, ModuleWindow* module) {
     bindSubLauncher(launcher, module);
-    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
 }
 
 void TRzeczywiste::bindQuiz(WindowFactory make) {
-    connect(PisBut, &QPushButton::clicked, PProcent, &QWidget::hide);
     bindTrainer(PisBut, std::move(make));
 }
 
@@ -160,36 +149,14 @@ QWidget* TRzeczywiste::madeQuiz() const {
     return trainerOf(PisBut).ifMade();
 }
 
-void TRzeczywiste::showEvent(QShowEvent* event) {
-    // Centred on the screen the first time; afterwards where the pupil left it.
-    if (!placed_ && !event->spontaneous()) {
-        centreOnScreen(this);
-        placed_ = true;
-    }
-    HostWindow::showEvent(event);
-}
-
 void TRzeczywiste::FormShow() {
     resetModules(BRozw, BRozw);
     for (const auto& [button, hint] : hints_) button->setToolTip(hint);
 }
 
-void TRzeczywiste::keyPressEvent(QKeyEvent* event) {
-    // "?" is left out of the focus order; F1 reaches the same help from the keyboard.
-    if (event->key() == Qt::Key_F1) {
-        Button1Click();
-        return;
-    }
-    HostWindow::keyPressEvent(event);
-}
-
 void TRzeczywiste::BProcentClick() {
     closeCurrent();
     PProcent->show();
-}
-
-void TRzeczywiste::Button1Click() {
-    helpContents();
 }
 
 } // namespace kalkulin2

@@ -4,9 +4,7 @@
 // the "?" button for help.
 #include "common/ui/HostWindow.h"
 
-#include <QPointer>
 #include <array>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -39,7 +37,7 @@ public:
     Launcher* Proc2But;
     Launcher* Proc3But;
     Launcher* Proc4But;
-    QPushButton* Button1;
+    QPushButton* Button1; // "?"
 
     // The seven launchers of the column, top to bottom, and the four of the sub-panel.
     std::array<Launcher*, 7> launchers() const;
@@ -60,15 +58,11 @@ public:
 
 protected:
     void FormShow() override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BProcentClick();
-    void Button1Click();
 
     std::vector<std::pair<Launcher*, QString>> hints_; // switched on at every showing
-    bool placed_ = false;
 };
 
 } // namespace kalkulin2

@@ -3,6 +3,7 @@
 #include "ColorButton.h"
 #include "ModuleWindow.h"
 #include "StopP.h"
+#include "SvgPicture.h"
 #include "controls.h"
 #include "help.h"
 #include "spoken.h"
@@ -11,7 +12,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
@@ -45,6 +48,37 @@ HostWindow::HostWindow(const Look& look, int statusPanelWidth) : look_(look), pa
     timer_->setInterval(100);
     connect(timer_, &QTimer::timeout, this, &HostWindow::placeCurrentModule);
     timer_->start();
+}
+
+HostWindow::HostWindow(const Look& look, const MainFrame& frame) : HostWindow(look, frame.statusPanelWidth) {
+    setObjectName(frame.name);
+    setWindowTitle(frame.title);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kMainSize);
+    if (frame.place)
+        move(*frame.place);
+    else
+        centreAtFirstShowing_ = true;
+    setStatusText(frame.startText);
+
+    auto* picture = new SvgPicture(frame.picture, this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setFixedSize(kMainSize.width(), kMainSize.height() - statusBar()->height());
+    setCentralWidget(picture);
+    background_ = picture;
+
+    help_ = new QPushButton(QStringLiteral("?"), picture);
+    help_->setObjectName(QLatin1String(frame.helpName));
+    help_->setGeometry(frame.helpPlace);
+    help_->setFocusPolicy(Qt::NoFocus); // F1 reaches the same help from the keyboard
+    help_->setToolTip(frame.helpTip);
+    help_->setAccessibleName(QStringLiteral("Pomoc"));
+    QFont bold = help_->font();
+    bold.setBold(true);
+    help_->setFont(bold);
+    connect(help_, &QPushButton::clicked, this, [] { helpContents(); });
 }
 
 HostWindow::~HostWindow() {
@@ -196,12 +230,14 @@ void HostWindow::launch(QAbstractButton* launcher) {
     currentLauncher_ = launcher;
     openModule(moduleOf(launcher));
     launcher->setEnabled(false);
+    emit launched(launcher);
 }
 
 void HostWindow::launchSub(QAbstractButton* launcher) {
     if (!modules_.contains(launcher)) return;
     if (ModuleWindow* current = currentModule()) current->closeWindow();
     openModule(moduleOf(launcher));
+    emit launched(launcher);
 }
 
 void HostWindow::leaveFor(QAbstractButton* launcher) {
@@ -215,6 +251,7 @@ void HostWindow::launchTrainer(QAbstractButton* launcher) {
     leaveFor(launcher);
     launcher->setEnabled(false);
     if (QWidget* trainer = trainers_.value(launcher).get()) trainer->show();
+    emit launched(launcher);
 }
 
 void HostWindow::trainerClosed(QAbstractButton* launcher) {
@@ -236,8 +273,21 @@ void HostWindow::placeCurrentModule() {
 }
 
 void HostWindow::showEvent(QShowEvent* event) {
+    // Centred on the screen the first time; afterwards where the pupil left it.
+    if (centreAtFirstShowing_ && !event->spontaneous()) {
+        centreOnScreen(this);
+        centreAtFirstShowing_ = false;
+    }
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) FormShow();
+}
+
+void HostWindow::keyPressEvent(QKeyEvent* event) {
+    if (help_ && event->key() == Qt::Key_F1) {
+        helpContents();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void HostWindow::changeEvent(QEvent* event) {

@@ -34,10 +34,12 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace kalkulin::ui {
@@ -54,13 +56,37 @@ struct LauncherPlace {
     QColor face = {};    // the look's launcher face when not given
 };
 
+// A program's main window as data: its name, caption and place, its background
+// picture, the status text it starts with and its "?" button. The launchers stand
+// on the picture (`HostWindow::background()`); a program adds them and its extras.
+struct MainFrame {
+    QString name;                // objectName ("TONaturalne")
+    QString title;               // the caption ("Kalkulin 1")
+    QString picture;             // the background, a resource (":/pictures/naturalne.svg")
+    QString startText;           // the status text before anything happens
+    std::optional<QPoint> place; // where it starts; centred on the screen the first time without one
+    const char* helpName = "";   // the "?" button's objectName ("P1")
+    QRect helpPlace;             // and its place on the picture
+    QString helpTip;             // and its tooltip
+    int statusPanelWidth = 200;
+};
+
 class HostWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr QPoint kModuleOffset{125, 50};
+    static constexpr QSize kMainSize{446, 283}; // the main window's client size, status bar included
 
     HostWindow(const Look& look, int statusPanelWidth);
+    // A main window in its frame: fixed size, only a minimise and a close button,
+    // the picture, the status text, and the "?" button — which F1 also presses —
+    // opening the program's section of the help contents.
+    HostWindow(const Look& look, const MainFrame& frame);
     ~HostWindow() override;
+
+    // The background picture of a main window in its frame, and its "?" button.
+    QWidget* background() const { return background_; }
+    QPushButton* helpButton() const { return help_; }
 
     // The program's main window: the first host created.
     static HostWindow* main();
@@ -92,6 +118,15 @@ public:
     // Binds a launcher to its module window and enables it; unbound launchers stay disabled.
     void bindLauncher(QAbstractButton* launcher, ModuleFactory make);
     void bindLauncher(QAbstractButton* launcher, ModuleWindow* module);
+    // Binds a launcher to a window of class W made on first use; returns that window.
+    template <class W> Lazy<W> bindLauncher(QAbstractButton* launcher) {
+        bindLauncher(launcher, [] { return new W; });
+        return lazyModule(launcher).template as<W>();
+    }
+    template <class W> Lazy<W> bindSubLauncher(QAbstractButton* launcher) {
+        bindSubLauncher(launcher, [] { return new W; });
+        return lazyModule(launcher).template as<W>();
+    }
     // Binds a sub-launcher: it opens its module without becoming the current
     // launcher and is never disabled.
     void bindSubLauncher(QAbstractButton* launcher, ModuleFactory make);
@@ -133,12 +168,17 @@ public:
 
     QTimer* followTimer() const { return timer_; }
 
+signals:
+    // A launcher bound here was pressed and its window is shown.
+    void launched(QAbstractButton* launcher);
+
 protected:
     // Runs each time the program shows the host (not when the desktop restores it).
     virtual void FormShow() {}
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -150,6 +190,9 @@ private:
     void fitStatusPanel();
 
     const Look& look_;
+    QWidget* background_ = nullptr;
+    QPushButton* help_ = nullptr;
+    bool centreAtFirstShowing_ = false;
     QLabel* panel0_;
     QFont statusFont_;
     int panelWidth_;

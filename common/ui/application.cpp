@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "help.h"
+#include "platform.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,6 +24,13 @@ void startApplication(const ApplicationInfo& info) {
 
 QString applicationTitle() {
     return theTitle;
+}
+
+int runProgram(int& argc, char** argv, const std::function<QWidget*()>& startUp) {
+    choosePlatform();
+    QApplication app(argc, argv);
+    startUp()->show();
+    return QApplication::exec();
 }
 
 } // namespace kalkulin::ui

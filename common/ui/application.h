@@ -3,6 +3,9 @@
 // its icon, its help file and its section of the help contents; and that only its
 // main window's closing ends the run.
 #include <QString>
+#include <functional>
+
+class QWidget;
 
 namespace kalkulin::ui {
 
@@ -22,5 +25,10 @@ void startApplication(const ApplicationInfo& info);
 
 // The application title ("Kalkulin 1" or "Kalkulin 2").
 QString applicationTitle();
+
+// A program's run: the platform chosen, the application made, then `startUp` (which
+// calls startApplication and makes the windows) hands back the main window, shown
+// until it is closed. Returns the exit code.
+int runProgram(int& argc, char** argv, const std::function<QWidget*()>& startUp);
 
 } // namespace kalkulin::ui
