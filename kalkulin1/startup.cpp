@@ -21,7 +21,8 @@ namespace kalkulin1 {
 
 Windows startUp() {
     kalkulin::ui::startApplication({QStringLiteral("Kalkulin 1"), QStringLiteral("kalkulin1"),
-                                    QStringLiteral("pl.kalkulin.Kalkulin1"), QStringLiteral("Kalkulin")});
+                                    QStringLiteral("pl.kalkulin.Kalkulin1"), QStringLiteral("Kalkulin"),
+                                    QStringLiteral(":/pictures/icon.svg")});
 
     namespace na = kalkulin::natural;
     namespace nu = kalkulin::numerals;

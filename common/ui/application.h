@@ -14,7 +14,7 @@ struct ApplicationInfo {
     QString name;        // "kalkulin1"; also the anchor of its section of the help contents
     QString desktopFile; // "pl.kalkulin.Kalkulin1"
     QString helpFile;    // "Kalkulin"
-    QString icon = QStringLiteral(":/pictures/icon.svg"); // the windows' icon, as installed for the desktop
+    QString icon = {};   // the windows' icon, a resource of the program, as installed for the desktop
 };
 
 // The title is kept here rather than as Qt's display name, which the window
