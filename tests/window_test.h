@@ -8,6 +8,7 @@
 #include "common/ui/HostWindow.h"
 #include "common/ui/StopP.h"
 #include "common/ui/help.h"
+#include "common/ui/notice.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>

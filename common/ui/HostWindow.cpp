@@ -310,8 +310,4 @@ void HostWindow::closeEvent(QCloseEvent* event) {
     if (event->isAccepted() && theMain == this) QApplication::quit();
 }
 
-void notice(const QString& message) {
-    if (HostWindow* host = HostWindow::main()) host->notice(message);
-}
-
 } // namespace kalkulin::ui

@@ -23,7 +23,6 @@
 // is closed — its own exit, its close button, the desktop — the host comes back,
 // shown (its show step runs), raised and active, with the launcher enabled.
 #include "ModuleWindow.h"
-#include "common/logic/outcome.h"
 #include "lazy.h"
 #include "look.h"
 
@@ -207,19 +206,5 @@ private:
     QPointer<QAbstractButton> currentLauncher_;
     QPointer<ModuleWindow> hiddenWithHost_;
 };
-
-// The notice of the program's main window.
-void notice(const QString& message);
-inline void notice(const std::string& message) {
-    notice(QString::fromStdString(message));
-}
-
-// Shows what an action's logic handed back: its notice, or its result through `show`.
-template <class Result, class Show> void showOutcome(const Outcome<Result>& outcome, Show&& show) {
-    if (const auto* bad = std::get_if<Notice>(&outcome))
-        notice(bad->text);
-    else
-        std::forward<Show>(show)(std::get<Result>(outcome));
-}
 
 } // namespace kalkulin::ui
