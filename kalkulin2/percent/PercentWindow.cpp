@@ -41,17 +41,6 @@ ColorPanel* panel(QWidget* window, const char* name, QRect where) {
     return p;
 }
 
-// White bold lettering on the dark panels.
-void whiteBold(QLabel* label, int pixelSize) {
-    QFont f = label->font();
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
-}
-
 } // namespace
 
 PercentWindow::PercentWindow(const PercentLayout& layout, const PercentCalculation& calculation)
