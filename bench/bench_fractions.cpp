@@ -10,6 +10,8 @@
 #include "kalkulin2/fractions/expansion_action.h"
 #include "reference/fractions.h"
 
+#include "collector.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -65,22 +67,6 @@ void registerAll() {
     }
 }
 
-// Keeps the median real time of each benchmark besides printing it.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-    std::map<std::string, double> seconds;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                seconds[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-};
-
 void printSummary(const std::map<std::string, double>& seconds) {
     auto find = [&](const std::string& name) {
         const auto it = seconds.find(name);
@@ -106,12 +92,6 @@ void printSummary(const std::map<std::string, double>& seconds) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    registerAll();
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-    printSummary(collector.seconds);
-    return 0;
+    using kalkulin::bench::Collector;
+    return kalkulin::bench::runWithSummary(argc, argv, Collector::Keep::Median, registerAll, printSummary);
 }

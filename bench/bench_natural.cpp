@@ -10,6 +10,8 @@
 #include "kalkulin1/natural/twins.h"
 #include "reference/natural.h"
 
+#include "collector.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -90,23 +92,6 @@ void registerAll() {
     addRange(kTools[2], "7628", "8628", true); // around the fourth perfect number
 }
 
-// Keeps the real time of each run besides printing it.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal.
-    Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-    std::map<std::string, double> seconds;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                seconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-};
-
 void printSummary(const std::map<std::string, double>& seconds) {
     std::printf("\nWhole action, fast logic (limit %.0f ms):\n", kLimitSeconds * 1000);
     double worst = 0;
@@ -129,12 +114,6 @@ void printSummary(const std::map<std::string, double>& seconds) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    registerAll();
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-    printSummary(collector.seconds);
-    return 0;
+    using kalkulin::bench::Collector;
+    return kalkulin::bench::runWithSummary(argc, argv, Collector::Keep::EachRun, registerAll, printSummary);
 }

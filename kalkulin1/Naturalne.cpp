@@ -5,10 +5,6 @@
 #include "common/ui/ColorButton.h"
 #include "common/ui/ColorPanel.h"
 #include "common/ui/ModuleWindow.h"
-#include "common/ui/SvgPicture.h"
-#include "common/ui/help.h"
-
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace kalkulin1 {
@@ -35,23 +31,21 @@ const LauncherPlace kLaunchers[] = {
     {"Rachuj", "Zliczanki", "Zliczanki — ćwiczenia w rachowaniu", {1, 181, 76, 20}, kDrillFace},
 };
 
+const MainFrame kFrame{
+    .name = QStringLiteral("TONaturalne"),
+    .title = QStringLiteral("Kalkulin 1"),
+    .picture = QStringLiteral(":/pictures/naturalne.svg"),
+    .startText = QStringLiteral("Startujemy"),
+    .place = QPoint(214, 115),
+    .helpName = "P1",
+    .helpPlace = {424, 6, 17, 17},
+    .helpTip = QStringLiteral("Pomoc (F1)"),
+};
+
 } // namespace
 
-TONaturalne::TONaturalne() : HostWindow(kLook, 200) {
-    setObjectName(QStringLiteral("TONaturalne"));
-    setWindowTitle(QStringLiteral("Kalkulin 1"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(446, 283);
-    move(214, 115);
-    setStatusText(QStringLiteral("Startujemy"));
-
-    auto* background = new SvgPicture(QStringLiteral(":/pictures/naturalne.svg"), this);
-    background->setObjectName(QStringLiteral("Image1"));
-    background->setFixedSize(446, 264);
-    setCentralWidget(background);
-
+TONaturalne::TONaturalne() : HostWindow(kLook, kFrame) {
+    QWidget* background = this->background();
     auto* column = new ColorPanel(QColor(128, 64, 64), background);
     column->setObjectName(QStringLiteral("Panel1"));
     column->setGeometry(-1, -9, 80, 214);
@@ -60,54 +54,23 @@ TONaturalne::TONaturalne() : HostWindow(kLook, 200) {
                            &BliznBut, &doskBut, &BinarBut, &RzymBut, &Rachuj};
     for (std::size_t i = 0; i < std::size(kLaunchers); ++i)
         *fields[i] = addLauncher(background, kLaunchers[i]);
-
-    P1 = new QPushButton(QStringLiteral("?"), background);
-    P1->setObjectName(QStringLiteral("P1"));
-    P1->setGeometry(424, 6, 17, 17);
-    P1->setFocusPolicy(Qt::TabFocus); // last in the Tab order; a click leaves the focus where it is
-    P1->setAutoDefault(true);         // Enter presses it, as it presses a launcher
-    P1->setToolTip(QStringLiteral("Pomoc (F1)"));
-    P1->setAccessibleName(QStringLiteral("Pomoc"));
-    QFont bold = P1->font();
-    bold.setBold(true);
-    P1->setFont(bold);
-    connect(P1, &QPushButton::clicked, this, &TONaturalne::P1Click);
+    P1 = helpButton();
 }
 
 std::array<TONaturalne::Launcher*, 10> TONaturalne::launchers() const {
     return {RozklBut, NwdBut, PierwBut, PotBut, SilnBut, BliznBut, doskBut, BinarBut, RzymBut, Rachuj};
 }
 
-void TONaturalne::bindDrill(std::function<QWidget*()> make) {
-    makeDrill_ = std::move(make);
-    Rachuj->setEnabled(true);
-    connect(Rachuj, &QPushButton::clicked, this, &TONaturalne::RachujClick);
+void TONaturalne::bindDrill(WindowFactory make) {
+    bindTrainer(Rachuj, std::move(make));
 }
 
 void TONaturalne::bindDrill(QWidget* drill) {
     bindDrill([drill] { return drill; });
 }
 
-void TONaturalne::keyPressEvent(QKeyEvent* event) {
-    // F1 opens the help from anywhere in the window, as "?" does.
-    if (event->key() == Qt::Key_F1) {
-        P1Click();
-        return;
-    }
-    HostWindow::keyPressEvent(event);
-}
-
 void TONaturalne::FormShow() {
     resetModules(NwdBut, RozklBut);
-}
-
-void TONaturalne::P1Click() {
-    helpContents();
-}
-
-void TONaturalne::RachujClick() {
-    leaveFor(Rachuj);
-    if (makeDrill_) makeDrill_()->show();
 }
 
 } // namespace kalkulin1

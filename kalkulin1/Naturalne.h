@@ -3,8 +3,6 @@
 // status bar that receives notices, and the "?" button for help.
 #include "common/ui/HostWindow.h"
 
-#include <functional>
-
 #include <array>
 
 namespace kalkulin::ui {
@@ -30,25 +28,17 @@ public:
     Launcher* BinarBut;
     Launcher* RzymBut;
     Launcher* Rachuj;
-    QPushButton* P1;
+    QPushButton* P1; // "?"
 
     // The ten launchers, top to bottom.
     std::array<Launcher*, 10> launchers() const;
 
-    // The window `Rachuj` opens, made when it is first needed; the drill shows the
-    // host again when it closes.
-    void bindDrill(std::function<QWidget*()> make);
+    // The drill, the trainer `Rachuj` opens, made when it is first needed.
+    void bindDrill(WindowFactory make);
     void bindDrill(QWidget* drill);
 
 protected:
     void FormShow() override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void P1Click();
-    void RachujClick();
-
-    std::function<QWidget*()> makeDrill_;
 };
 
 } // namespace kalkulin1

@@ -21,7 +21,8 @@ namespace kalkulin1 {
 
 Windows startUp() {
     kalkulin::ui::startApplication({QStringLiteral("Kalkulin 1"), QStringLiteral("kalkulin1"),
-                                    QStringLiteral("pl.kalkulin.Kalkulin1"), QStringLiteral("Kalkulin")});
+                                    QStringLiteral("pl.kalkulin.Kalkulin1"), QStringLiteral("Kalkulin"),
+                                    QStringLiteral(":/pictures/icon.svg")});
 
     namespace na = kalkulin::natural;
     namespace nu = kalkulin::numerals;
@@ -29,28 +30,24 @@ Windows startUp() {
     TONaturalne* host = w.host = new TONaturalne;
     w.stop = new kalkulin::ui::TStop(host);
     w.about = kalkulin::ui::Lazy<TAboutBox>([] { return new TAboutBox; });
-    w.menue = kalkulin::ui::Lazy<kalkulin::drill::TMenue>([host, about = w.about] {
-        auto* menue = new kalkulin::drill::TMenue(host);
-        menue->setAboutBox(about);
-        return menue;
-    });
 
     // The module windows are made when first needed, the GCD window (the current one
     // after start) at the latest when the first launcher closes it.
-    const auto bind = [host](auto& field, auto* launcher, auto make) {
-        host->bindLauncher(launcher, make);
-        field = {host, launcher};
-    };
-    bind(w.rozklad, host->RozklBut, [] { return new na::TRozklad; });
-    bind(w.nwdz, host->NwdBut, [] { return new na::TNwdz; });
-    bind(w.pierwsze, host->PierwBut, [] { return new na::TPierwsze; });
-    bind(w.potenga, host->PotBut, [] { return new na::TPotenga; });
-    bind(w.silnia, host->SilnBut, [] { return new na::TSilnia; });
-    bind(w.blizn, host->BliznBut, [] { return new na::TLBlizn; });
-    bind(w.dosk, host->doskBut, [] { return new na::TLDosk; });
-    bind(w.systemy, host->BinarBut, [] { return new nu::TSystemy; });
-    bind(w.rzym, host->RzymBut, [] { return new nu::TForm1; });
-    host->bindDrill([menue = w.menue]() -> QWidget* { return menue; });
+    w.rozklad = host->bindLauncher<na::TRozklad>(host->RozklBut);
+    w.nwdz = host->bindLauncher<na::TNwdz>(host->NwdBut);
+    w.pierwsze = host->bindLauncher<na::TPierwsze>(host->PierwBut);
+    w.potenga = host->bindLauncher<na::TPotenga>(host->PotBut);
+    w.silnia = host->bindLauncher<na::TSilnia>(host->SilnBut);
+    w.blizn = host->bindLauncher<na::TLBlizn>(host->BliznBut);
+    w.dosk = host->bindLauncher<na::TLDosk>(host->doskBut);
+    w.systemy = host->bindLauncher<nu::TSystemy>(host->BinarBut);
+    w.rzym = host->bindLauncher<nu::TForm1>(host->RzymBut);
+    host->bindDrill([about = w.about] {
+        auto* menue = new kalkulin::drill::TMenue;
+        menue->setAboutBox(about);
+        return menue;
+    });
+    w.menue = host->trainerOf(host->Rachuj).as<kalkulin::drill::TMenue>();
     return w;
 }
 

@@ -35,18 +35,18 @@ class TAboutBox;
 // Every window of the program.
 struct Windows {
     TONaturalne* host = nullptr;
-    kalkulin::ui::LazyModule<kalkulin::natural::TNwdz> nwdz;
+    kalkulin::ui::Lazy<kalkulin::natural::TNwdz> nwdz;
     kalkulin::ui::TStop* stop = nullptr;
-    kalkulin::ui::LazyModule<kalkulin::natural::TRozklad> rozklad;
-    kalkulin::ui::LazyModule<kalkulin::natural::TPierwsze> pierwsze;
-    kalkulin::ui::LazyModule<kalkulin::natural::TLBlizn> blizn;
-    kalkulin::ui::LazyModule<kalkulin::natural::TLDosk> dosk;
-    kalkulin::ui::LazyModule<kalkulin::natural::TPotenga> potenga;
-    kalkulin::ui::LazyModule<kalkulin::natural::TSilnia> silnia;
+    kalkulin::ui::Lazy<kalkulin::natural::TRozklad> rozklad;
+    kalkulin::ui::Lazy<kalkulin::natural::TPierwsze> pierwsze;
+    kalkulin::ui::Lazy<kalkulin::natural::TLBlizn> blizn;
+    kalkulin::ui::Lazy<kalkulin::natural::TLDosk> dosk;
+    kalkulin::ui::Lazy<kalkulin::natural::TPotenga> potenga;
+    kalkulin::ui::Lazy<kalkulin::natural::TSilnia> silnia;
     kalkulin::ui::Lazy<kalkulin::drill::TMenue> menue;
     kalkulin::ui::Lazy<TAboutBox> about;
-    kalkulin::ui::LazyModule<kalkulin::numerals::TForm1> rzym;
-    kalkulin::ui::LazyModule<kalkulin::numerals::TSystemy> systemy;
+    kalkulin::ui::Lazy<kalkulin::numerals::TForm1> rzym;
+    kalkulin::ui::Lazy<kalkulin::numerals::TSystemy> systemy;
 };
 
 // Needs the application object. The windows live until the program ends.

@@ -4,14 +4,8 @@
 
 #include "common/ui/ColorButton.h"
 #include "common/ui/ColorPanel.h"
-#include "common/ui/SvgPicture.h"
-#include "common/ui/controls.h"
-#include "common/ui/help.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace kalkulin2 {
 
@@ -66,19 +60,24 @@ const Hinted kPercentLaunchers[] = {
 const QString TRzeczywiste::kStartText =
     QStringLiteral("Nie rozumiesz - zrozum. Nie wiesz - zapytaj. Nie masz kogo zapytać - zrezygnuj. ");
 
-TRzeczywiste::TRzeczywiste() : HostWindow(kLook, 200) {
-    setObjectName(QStringLiteral("TRzeczywiste"));
-    setWindowTitle(QStringLiteral("Kalkulin 2"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(446, 283);
-    setStatusText(kStartText);
+namespace {
+// Centred on the screen when first shown.
+MainFrame frame() {
+    return {
+        .name = QStringLiteral("TRzeczywiste"),
+        .title = QStringLiteral("Kalkulin 2"),
+        .picture = QStringLiteral(":/pictures/rzeczywiste.svg"),
+        .startText = TRzeczywiste::kStartText,
+        .place = std::nullopt,
+        .helpName = "Button1",
+        .helpPlace = {424, 8, 16, 16},
+        .helpTip = QStringLiteral("Pomoc"),
+    };
+}
+} // namespace
 
-    auto* background = new SvgPicture(QStringLiteral(":/pictures/rzeczywiste.svg"), this);
-    background->setObjectName(QStringLiteral("Image1"));
-    background->setFixedSize(446, 264);
-    setCentralWidget(background);
+TRzeczywiste::TRzeczywiste() : HostWindow(kLook, frame()) {
+    QWidget* background = this->background();
 
     Panel1 = new ColorPanel(kColumn, background);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -103,17 +102,10 @@ TRzeczywiste::TRzeczywiste() : HostWindow(kLook, 200) {
     BProcent->setEnabled(true);
     connect(BProcent, &QPushButton::clicked, this, &TRzeczywiste::BProcentClick);
 
-    Button1 = new QPushButton(QStringLiteral("?"), background);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(424, 8, 16, 16);
-    Button1->setFocusPolicy(Qt::TabFocus); // last in the Tab order; a click leaves the focus where it is
-    Button1->setAutoDefault(true);         // Enter presses it, as it presses a launcher
-    Button1->setToolTip(QStringLiteral("Pomoc"));
-    Button1->setAccessibleName(QStringLiteral("Pomoc"));
-    QFont bold = Button1->font();
-    bold.setBold(true);
-    Button1->setFont(bold);
-    connect(Button1, &QPushButton::clicked, this, &TRzeczywiste::Button1Click);
+    Button1 = helpButton();
+
+    // Any launcher pressed, the sub-panel gives way to its window.
+    connect(this, &HostWindow::launched, PProcent, &QWidget::hide);
 
     // Tab: the open percent panel's four launchers come right after "Procenty"; "?" ends the round.
     setTabOrder(BProcent, Proc1But);
@@ -134,28 +126,22 @@ std::array<TRzeczywiste::Launcher*, 4> TRzeczywiste::percentLaunchers() const {
 
 void TRzeczywiste::bindModule(Launcher* launcher, ModuleFactory make) {
     bindLauncher(launcher, std::move(make));
-    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
 }
 
 void TRzeczywiste::bindModule(Launcher* launcher, ModuleWindow* module) {
     bindLauncher(launcher, module);
-    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
 }
 
 void TRzeczywiste::bindPercent(Launcher* launcher, ModuleFactory make) {
     bindSubLauncher(launcher, std::move(make));
-    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
 }
 
 void TRzeczywiste::bindPercent(Launcher* launcher, ModuleWindow* module) {
     bindSubLauncher(launcher, module);
-    connect(launcher, &QPushButton::clicked, PProcent, &QWidget::hide);
 }
 
-void TRzeczywiste::bindQuiz(std::function<QWidget*()> make) {
-    makeQuiz_ = std::move(make);
-    PisBut->setEnabled(true);
-    connect(PisBut, &QPushButton::clicked, this, &TRzeczywiste::PisButClick);
+void TRzeczywiste::bindQuiz(WindowFactory make) {
+    bindTrainer(PisBut, std::move(make));
 }
 
 void TRzeczywiste::bindQuiz(QWidget* quiz) {
@@ -164,20 +150,11 @@ void TRzeczywiste::bindQuiz(QWidget* quiz) {
 }
 
 QWidget* TRzeczywiste::quiz() const {
-    if (!quiz_ && makeQuiz_) {
-        quiz_ = makeQuiz_();
-        quiz_->installEventFilter(const_cast<TRzeczywiste*>(this));
-    }
-    return quiz_;
+    return trainerOf(PisBut).get();
 }
 
-void TRzeczywiste::showEvent(QShowEvent* event) {
-    // Centred on the screen the first time; afterwards where the pupil left it.
-    if (!placed_ && !event->spontaneous()) {
-        centreOnScreen(this);
-        placed_ = true;
-    }
-    HostWindow::showEvent(event);
+QWidget* TRzeczywiste::madeQuiz() const {
+    return trainerOf(PisBut).ifMade();
 }
 
 void TRzeczywiste::FormShow() {
@@ -185,44 +162,9 @@ void TRzeczywiste::FormShow() {
     for (const auto& [button, hint] : hints_) button->setToolTip(hint);
 }
 
-bool TRzeczywiste::eventFilter(QObject* watched, QEvent* event) {
-    // The quiz hidden by the program (closed), not by the desktop (minimised).
-    if (watched == quiz_ && event->type() == QEvent::Hide && !event->spontaneous() &&
-        !QCoreApplication::closingDown())
-        QuizClosed();
-    return HostWindow::eventFilter(watched, event);
-}
-
-void TRzeczywiste::keyPressEvent(QKeyEvent* event) {
-    // F1 opens the help from anywhere in the window, as "?" does.
-    if (event->key() == Qt::Key_F1) {
-        Button1Click();
-        return;
-    }
-    HostWindow::keyPressEvent(event);
-}
-
 void TRzeczywiste::BProcentClick() {
     closeCurrent();
     PProcent->show();
-}
-
-void TRzeczywiste::PisButClick() {
-    leaveFor(PisBut);
-    PisBut->setEnabled(false);
-    PProcent->hide();
-    if (QWidget* window = quiz()) window->show();
-}
-
-void TRzeczywiste::QuizClosed() {
-    show();
-    raise();
-    activateWindow();
-    PisBut->setEnabled(true);
-}
-
-void TRzeczywiste::Button1Click() {
-    helpContents();
 }
 
 } // namespace kalkulin2

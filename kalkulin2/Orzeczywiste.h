@@ -4,9 +4,7 @@
 // the "?" button for help.
 #include "common/ui/HostWindow.h"
 
-#include <QPointer>
 #include <array>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -39,7 +37,7 @@ public:
     Launcher* Proc2But;
     Launcher* Proc3But;
     Launcher* Proc4But;
-    QPushButton* Button1;
+    QPushButton* Button1; // "?"
 
     // The seven launchers of the column, top to bottom, and the four of the sub-panel.
     std::array<Launcher*, 7> launchers() const;
@@ -51,31 +49,20 @@ public:
     // Binds a percent launcher: it opens its window without becoming the current launcher.
     void bindPercent(Launcher* launcher, ModuleFactory make);
     void bindPercent(Launcher* launcher, kalkulin::ui::ModuleWindow* module);
-    // The window "Pisownia" opens, made when it is first needed; the host is hidden
-    // while it is shown. However the quiz is closed — by its own "Wyjście" or by the
-    // window's close button — the host comes back where it was (its show step runs)
-    // with "Pisownia" enabled.
-    void bindQuiz(std::function<QWidget*()> make);
+    // The quiz, the trainer "Pisownia" opens, made when it is first needed; pressing
+    // "Pisownia" also hides the sub-panel.
+    void bindQuiz(WindowFactory make);
     void bindQuiz(QWidget* quiz);
     QWidget* quiz() const; // nullptr until bound; made now if it was not yet
-    QWidget* madeQuiz() const { return quiz_; }
+    QWidget* madeQuiz() const;
 
 protected:
     void FormShow() override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BProcentClick();
-    void PisButClick();
-    void QuizClosed();
-    void Button1Click();
 
     std::vector<std::pair<Launcher*, QString>> hints_; // switched on at every showing
-    std::function<QWidget*()> makeQuiz_;
-    mutable QPointer<QWidget> quiz_;
-    bool placed_ = false;
 };
 
 } // namespace kalkulin2

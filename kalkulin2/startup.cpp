@@ -31,26 +31,17 @@ Windows startUp() {
     w.stop = new kalkulin::ui::TStop(host);
     // The module windows are made when first needed, the fraction window (the current
     // one after start) at the latest when the first launcher closes it.
-    const auto bindModule = [host](auto& field, auto* launcher, auto make) {
-        host->bindModule(launcher, make);
-        field = {host, launcher};
-    };
-    const auto bindPercent = [host](auto& field, auto* launcher, auto make) {
-        host->bindPercent(launcher, make);
-        field = {host, launcher};
-    };
-    bindModule(w.zamiana, host->BZamiana, [] { return new fr::TZamiana; });
-    bindModule(w.pierwiastki, host->BPierw, [] { return new ro::TPierwiastki; });
-    bindModule(w.sumaUZw, host->BUZwykle, [] { return new fr::TSumaUZw; });
-    bindModule(w.liczbaPi, host->PiBut, [] { return new ro::TLiczbaPi; });
-    bindPercent(w.procenty, host->Proc1But, [] { return new pc::TProcenty; });
-    bindPercent(w.procSklad, host->Proc4But, [] { return new pc::TProcSklad; });
-    bindPercent(w.procL1L2, host->Proc3But, [] { return new pc::TProcL1L2; });
-    bindPercent(w.procNaL, host->Proc2But, [] { return new pc::TProcNaL; });
+    w.zamiana = host->bindLauncher<fr::TZamiana>(host->BZamiana);
+    w.pierwiastki = host->bindLauncher<ro::TPierwiastki>(host->BPierw);
+    w.sumaUZw = host->bindLauncher<fr::TSumaUZw>(host->BUZwykle);
+    w.liczbaPi = host->bindLauncher<ro::TLiczbaPi>(host->PiBut);
+    w.procenty = host->bindSubLauncher<pc::TProcenty>(host->Proc1But);
+    w.procSklad = host->bindSubLauncher<pc::TProcSklad>(host->Proc4But);
+    w.procL1L2 = host->bindSubLauncher<pc::TProcL1L2>(host->Proc3But);
+    w.procNaL = host->bindSubLauncher<pc::TProcNaL>(host->Proc2But);
     host->bindQuiz([] { return new kalkulin::words::TForm1; });
-    w.form1 = kalkulin::ui::Lazy<kalkulin::words::TForm1>(
-        [host] { return static_cast<kalkulin::words::TForm1*>(host->quiz()); });
-    bindModule(w.rozw, host->BRozw, [] { return new fr::TRozw; });
+    w.form1 = host->trainerOf(host->PisBut).as<kalkulin::words::TForm1>();
+    w.rozw = host->bindLauncher<fr::TRozw>(host->BRozw);
     return w;
 }
 

@@ -35,16 +35,16 @@ class TRzeczywiste;
 // Every window of the program.
 struct Windows {
     TRzeczywiste* host = nullptr;
-    kalkulin::ui::LazyModule<kalkulin::fractions::TRozw> rozw;
+    kalkulin::ui::Lazy<kalkulin::fractions::TRozw> rozw;
     kalkulin::ui::TStop* stop = nullptr;
-    kalkulin::ui::LazyModule<kalkulin::fractions::TZamiana> zamiana;
-    kalkulin::ui::LazyModule<kalkulin::roots::TPierwiastki> pierwiastki;
-    kalkulin::ui::LazyModule<kalkulin::fractions::TSumaUZw> sumaUZw;
-    kalkulin::ui::LazyModule<kalkulin::roots::TLiczbaPi> liczbaPi;
-    kalkulin::ui::LazyModule<kalkulin::percent::TProcenty> procenty;
-    kalkulin::ui::LazyModule<kalkulin::percent::TProcSklad> procSklad;
-    kalkulin::ui::LazyModule<kalkulin::percent::TProcL1L2> procL1L2;
-    kalkulin::ui::LazyModule<kalkulin::percent::TProcNaL> procNaL;
+    kalkulin::ui::Lazy<kalkulin::fractions::TZamiana> zamiana;
+    kalkulin::ui::Lazy<kalkulin::roots::TPierwiastki> pierwiastki;
+    kalkulin::ui::Lazy<kalkulin::fractions::TSumaUZw> sumaUZw;
+    kalkulin::ui::Lazy<kalkulin::roots::TLiczbaPi> liczbaPi;
+    kalkulin::ui::Lazy<kalkulin::percent::TProcenty> procenty;
+    kalkulin::ui::Lazy<kalkulin::percent::TProcSklad> procSklad;
+    kalkulin::ui::Lazy<kalkulin::percent::TProcL1L2> procL1L2;
+    kalkulin::ui::Lazy<kalkulin::percent::TProcNaL> procNaL;
     kalkulin::ui::Lazy<kalkulin::words::TForm1> form1; // the quiz
 };
 

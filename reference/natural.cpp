@@ -1,9 +1,5 @@
 #include "natural.h"
 
-#include "kalkulin1/natural/perfect.h"
-#include "kalkulin1/natural/primes.h"
-#include "kalkulin1/natural/twins.h"
-
 #include "common/logic/numtext.h"
 #include "common/logic/real.h"
 
@@ -142,16 +138,29 @@ RangeReport rangeSearch(const std::string& left, const std::string& right, const
     return out;
 }
 
+const RangeTexts kPrimeTexts{"Znalezione liczby pierwsze:  ",
+                             "---------------",
+                             "------",
+                             " liczb pierwszych",
+                             "Brak liczb pierwszych",
+                             "Błędny przedział lub zbyt duży! (>1000)"};
+const RangeTexts kTwinTexts{
+    "Znalezione liczby bliźniacze:  ", "------------------",      "------------",
+    " par liczb bliźniaczych",         "Brak liczb bliźniaczych", "Błędny zakres lub zbyt duży (>1000)!"};
+const RangeTexts kPerfectTexts{
+    "Znalezione liczby doskonałe:  ",      "----------", "", "", "Brak liczb doskonałych",
+    "Błędny zakres lub zbyt duży (>1000)!"};
+
 RangeReport primeSearch(const std::string& left, const std::string& right) {
-    return rangeSearch(left, right, natural::primeSearch().texts, primeTest, Candidates::Numbers);
+    return rangeSearch(left, right, kPrimeTexts, primeTest, Candidates::Numbers);
 }
 
 RangeReport twinSearch(const std::string& left, const std::string& right) {
-    return rangeSearch(left, right, natural::twinSearch().texts, twinTest, Candidates::Pairs);
+    return rangeSearch(left, right, kTwinTexts, twinTest, Candidates::Pairs);
 }
 
 RangeReport perfectSearch(const std::string& left, const std::string& right) {
-    return rangeSearch(left, right, natural::perfectSearch().texts, perfectTest, Candidates::Numbers);
+    return rangeSearch(left, right, kPerfectTexts, perfectTest, Candidates::Numbers);
 }
 
 } // namespace kalkulin::natural::reference

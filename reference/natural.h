@@ -33,7 +33,12 @@ enum class Candidates { Numbers, Pairs };
 RangeReport rangeSearch(const std::string& left, const std::string& right, const RangeTexts& texts,
                         const std::function<bool(std::int64_t)>& test, Candidates candidates);
 
-// The three windows' searches with the tests above.
+// The three windows' texts, written here as the windows show them.
+extern const RangeTexts kPrimeTexts;
+extern const RangeTexts kTwinTexts;
+extern const RangeTexts kPerfectTexts;
+
+// The three windows' searches with the tests above and those texts.
 RangeReport primeSearch(const std::string& left, const std::string& right);
 RangeReport twinSearch(const std::string& left, const std::string& right);
 RangeReport perfectSearch(const std::string& left, const std::string& right);

@@ -6,8 +6,10 @@
 // error box or notice said.
 #include "common/ui/ColorButton.h"
 #include "common/ui/HostWindow.h"
+#include "common/ui/ModuleWindow.h"
 #include "common/ui/StopP.h"
 #include "common/ui/help.h"
+#include "common/ui/notice.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -206,6 +208,12 @@ inline void closeModal(QWidget* modal, Closing how) {
     }
 }
 
+// The four ways with their names, in the order the event-loop tests take them.
+inline const std::pair<QString, Closing> kClosings[] = {{QStringLiteral("przycisk"), Closing::Button},
+                                                        {QStringLiteral("Enter"), Closing::Enter},
+                                                        {QStringLiteral("Escape"), Closing::Escape},
+                                                        {QStringLiteral("menedżer okien"), Closing::Desktop}};
+
 // Opens a modal window and closes it `how`.
 inline void withModal(Closing how, const std::function<void()>& open) {
     whenModal([how](QWidget* modal) { closeModal(modal, how); });
@@ -216,6 +224,27 @@ inline void withModal(Closing how, const std::function<void()>& open) {
 struct Step {
     QString what;
     std::function<void()> act;
+};
+
+// A pupil's path, step by step, for `runSteps`.
+struct Path {
+    std::vector<Step> steps;
+    QStringList unopened; // launchers whose window was not on the screen after their press
+
+    void add(const QString& what, std::function<void()> act) { steps.push_back({what, std::move(act)}); }
+
+    // Opens the launcher's tool window inside the running loop, then closes it by
+    // the desktop (Alt+F4); a window that was not on the screen is noted.
+    void openAndClose(ui::HostWindow* host, ui::ColorButton* launcher) {
+        add(QStringLiteral("otwarcie z ") + launcher->objectName(), [launcher] { launcher->click(); });
+        add(QStringLiteral("Alt+F4 po ") + launcher->objectName(), [this, host, launcher] {
+            ui::ModuleWindow* module = host->madeModuleOf(launcher);
+            if (module && module->isVisible())
+                module->close();
+            else
+                unopened << launcher->objectName();
+        });
+    }
 };
 
 // How a program's own event loop ended: the step that was running then, how

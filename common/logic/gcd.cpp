@@ -6,8 +6,12 @@
 namespace kalkulin {
 
 std::int64_t gcd(std::int32_t a, std::int32_t b) {
-    std::int64_t x = std::llabs(a);
-    std::int64_t y = std::llabs(b);
+    return gcd(std::int64_t{a}, std::int64_t{b});
+}
+
+std::int64_t gcd(std::int64_t a, std::int64_t b) {
+    std::int64_t x = a < 0 ? -a : a;
+    std::int64_t y = b < 0 ? -b : b;
     if (y > x) std::swap(x, y);
     while (y > 0) {
         const std::int64_t r = x % y;

@@ -55,18 +55,23 @@ std::string intToStr(std::int64_t value) {
     return std::to_string(value);
 }
 
+SignificantDigits significantDigits(Real v) {
+    // |v| with 18 significant digits: "d.ddddddddddddddddde±x".
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
+    SignificantDigits out;
+    const char* p = buf;
+    for (; *p != 'e'; ++p)
+        if (isDigit(*p)) out.digits += *p;
+    out.exponent = std::atoi(p + 1) + 1; // v = 0.d1d2... × 10^exponent
+    return out;
+}
+
 std::string floatToStr(Real v) {
     if (!std::isfinite(v)) throw Failure(kInvalidOperation);
     if (v == 0) return "0";
 
-    // |v| with 18 significant digits: "d.ddddddddddddddddde±x".
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
-    std::string digits;
-    const char* p = buf;
-    for (; *p != 'e'; ++p)
-        if (isDigit(*p)) digits += *p;
-    int exponent = std::atoi(p + 1) + 1; // v = 0.d1d2... × 10^exponent
+    auto [digits, exponent] = significantDigits(v);
 
     // Round the 18 digits half up to 15, then drop trailing zeros.
     const bool up = digits[15] >= '5';

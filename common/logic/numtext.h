@@ -32,6 +32,15 @@ std::string intToStr(std::int64_t value);
 // Examples: 12,5   0,0001   1E-5   1E15   1,12589990684262E15   -0,25.
 std::string floatToStr(Real v);
 
+// The 18 significant digits of a finite, non-zero |v| and where they stand:
+// |v| = 0.d1 d2 … d18 × 10^exponent. Both the number text and the amount text
+// round from these.
+struct SignificantDigits {
+    std::string digits;
+    int exponent = 0;
+};
+SignificantDigits significantDigits(Real v);
+
 // Decimal reading: blanks, an optional sign, digits with an optional "," and
 // more digits (at least one character of these), an optional exponent "E"/"e"
 // with optional sign and digits, blanks. "," reads as 0, "12," as 12, ",5" as 0,5.

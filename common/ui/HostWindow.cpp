@@ -3,6 +3,7 @@
 #include "ColorButton.h"
 #include "ModuleWindow.h"
 #include "StopP.h"
+#include "SvgPicture.h"
 #include "controls.h"
 #include "desktop.h"
 #include "help.h"
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
@@ -46,6 +49,38 @@ HostWindow::HostWindow(const Look& look, int statusPanelWidth) : look_(look), pa
     timer_->setInterval(100);
     connect(timer_, &QTimer::timeout, this, &HostWindow::placeCurrentModule);
     timer_->start();
+}
+
+HostWindow::HostWindow(const Look& look, const MainFrame& frame) : HostWindow(look, frame.statusPanelWidth) {
+    setObjectName(frame.name);
+    setWindowTitle(frame.title);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kMainSize);
+    if (frame.place)
+        move(*frame.place);
+    else
+        centreAtFirstShowing_ = true;
+    setStatusText(frame.startText);
+
+    auto* picture = new SvgPicture(frame.picture, this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setFixedSize(kMainSize.width(), kMainSize.height() - statusBar()->height());
+    setCentralWidget(picture);
+    background_ = picture;
+
+    help_ = new QPushButton(QStringLiteral("?"), picture);
+    help_->setObjectName(QLatin1String(frame.helpName));
+    help_->setGeometry(frame.helpPlace);
+    help_->setFocusPolicy(Qt::TabFocus); // last in the Tab order; a click leaves the focus where it is
+    help_->setAutoDefault(true);         // Enter presses it, as it presses a launcher
+    help_->setToolTip(frame.helpTip);
+    help_->setAccessibleName(QStringLiteral("Pomoc"));
+    QFont bold = help_->font();
+    bold.setBold(true);
+    help_->setFont(bold);
+    connect(help_, &QPushButton::clicked, this, [] { helpContents(); });
 }
 
 HostWindow::~HostWindow() {
@@ -93,6 +128,7 @@ ColorButton* HostWindow::addLauncher(QWidget* parent, const LauncherPlace& place
     button->setGeometry(place.where);
     button->setEnabled(false); // until its window is bound
     launchers_.append(button);
+    if (help_) setTabOrder(button, help_); // "?" stays last in the Tab order
     return button;
 }
 
@@ -105,7 +141,11 @@ void HostWindow::watch(ModuleWindow* module) {
 
 void HostWindow::bind(QAbstractButton* launcher, ModuleFactory make,
                       void (HostWindow::*press)(QAbstractButton*)) {
-    factories_.insert(launcher, std::move(make));
+    modules_.insert(launcher, Lazy<ModuleWindow>([this, make = std::move(make)] {
+                        ModuleWindow* module = make();
+                        watch(module);
+                        return module;
+                    }));
     launcher->setEnabled(true);
     connect(launcher, &QAbstractButton::clicked, this, [this, launcher, press] { (this->*press)(launcher); });
 }
@@ -129,17 +169,25 @@ void HostWindow::bindSubLauncher(QAbstractButton* launcher, ModuleWindow* module
 }
 
 ModuleWindow* HostWindow::madeModuleOf(QAbstractButton* launcher) const {
-    return modules_.value(launcher);
+    return modules_.value(launcher).ifMade();
 }
 
 ModuleWindow* HostWindow::moduleOf(QAbstractButton* launcher) const {
-    if (ModuleWindow* made = modules_.value(launcher)) return made;
-    const auto factory = factories_.constFind(launcher);
-    if (factory == factories_.cend()) return nullptr;
-    ModuleWindow* module = (*factory)();
-    modules_.insert(launcher, module);
-    const_cast<HostWindow*>(this)->watch(module);
-    return module;
+    return modules_.value(launcher).get();
+}
+
+void HostWindow::bindTrainer(QAbstractButton* launcher, WindowFactory make) {
+    trainers_.insert(launcher, Lazy<QWidget>([this, launcher, make = std::move(make)] {
+                         QWidget* trainer = make();
+                         trainer->setAttribute(Qt::WA_QuitOnClose, false); // only the host ends the program
+                         trainerLaunchers_.insert(trainer, launcher);
+                         connect(trainer, &QObject::destroyed, this,
+                                 [this, trainer] { trainerLaunchers_.remove(trainer); });
+                         trainer->installEventFilter(this);
+                         return trainer;
+                     }));
+    launcher->setEnabled(true);
+    connect(launcher, &QAbstractButton::clicked, this, [this, launcher] { launchTrainer(launcher); });
 }
 
 ModuleWindow* HostWindow::currentModule() const {
@@ -180,17 +228,19 @@ void HostWindow::openModule(ModuleWindow* module) {
 // The current module is closed before the new one is made: windows come into being
 // in the order the pupil needs them.
 void HostWindow::launch(QAbstractButton* launcher) {
-    if (!factories_.contains(launcher)) return;
+    if (!modules_.contains(launcher)) return;
     closeCurrent();
     currentLauncher_ = launcher;
     openModule(moduleOf(launcher));
     launcher->setEnabled(false);
+    emit launched(launcher);
 }
 
 void HostWindow::launchSub(QAbstractButton* launcher) {
-    if (!factories_.contains(launcher)) return;
+    if (!modules_.contains(launcher)) return;
     if (ModuleWindow* current = currentModule()) current->closeWindow();
     openModule(moduleOf(launcher));
+    emit launched(launcher);
 }
 
 void HostWindow::leaveFor(QAbstractButton* launcher) {
@@ -199,13 +249,48 @@ void HostWindow::leaveFor(QAbstractButton* launcher) {
     currentLauncher_ = launcher;
 }
 
+void HostWindow::launchTrainer(QAbstractButton* launcher) {
+    if (!trainers_.contains(launcher)) return;
+    leaveFor(launcher);
+    launcher->setEnabled(false);
+    if (QWidget* trainer = trainers_.value(launcher).get()) trainer->show();
+    emit launched(launcher);
+}
+
+void HostWindow::trainerClosed(QAbstractButton* launcher) {
+    show();
+    raise();
+    activateWindow();
+    launcher->setEnabled(true);
+}
+
+bool HostWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A trainer hidden by the program (closed), not by the desktop (minimised).
+    if (event->type() == QEvent::Hide && !event->spontaneous() && !QCoreApplication::closingDown())
+        if (QAbstractButton* launcher = trainerLaunchers_.value(watched)) trainerClosed(launcher);
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void HostWindow::placeCurrentModule() {
     if (current_) current_->move(framePosition(this) + kModuleOffset);
 }
 
 void HostWindow::showEvent(QShowEvent* event) {
+    // Centred on the screen the first time; afterwards where the pupil left it.
+    if (centreAtFirstShowing_ && !event->spontaneous()) {
+        centreOnScreen(this);
+        centreAtFirstShowing_ = false;
+    }
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) FormShow();
+}
+
+void HostWindow::keyPressEvent(QKeyEvent* event) {
+    if (help_ && event->key() == Qt::Key_F1) {
+        helpContents();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void HostWindow::changeEvent(QEvent* event) {
@@ -226,10 +311,6 @@ void HostWindow::closeEvent(QCloseEvent* event) {
     helpQuit();
     QMainWindow::closeEvent(event);
     if (event->isAccepted() && theMain == this) QApplication::quit();
-}
-
-void notice(const QString& message) {
-    if (HostWindow* host = HostWindow::main()) host->notice(message);
 }
 
 } // namespace kalkulin::ui

@@ -16,8 +16,14 @@
 // However a module window is closed — by the host or by the desktop (Alt+F4) —
 // the current launcher is enabled again. Minimising the host
 // takes the shown module window along; restoring it brings the window back.
+//
+// A trainer (the drill, the quiz) is a window of its own that the main window
+// gives way to: its launcher hides the host, closes the current module and shows
+// the trainer, made on first use, with the launcher disabled. However the trainer
+// is closed — its own exit, its close button, the desktop — the host comes back,
+// shown (its show step runs), raised and active, with the launcher enabled.
 #include "ModuleWindow.h"
-#include "common/logic/outcome.h"
+#include "lazy.h"
 #include "look.h"
 
 #include <QAbstractButton>
@@ -27,10 +33,12 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace kalkulin::ui {
@@ -47,13 +55,37 @@ struct LauncherPlace {
     QColor face = {};    // the look's launcher face when not given
 };
 
+// A program's main window as data: its name, caption and place, its background
+// picture, the status text it starts with and its "?" button. The launchers stand
+// on the picture (`HostWindow::background()`); a program adds them and its extras.
+struct MainFrame {
+    QString name;                // objectName ("TONaturalne")
+    QString title;               // the caption ("Kalkulin 1")
+    QString picture;             // the background, a resource (":/pictures/naturalne.svg")
+    QString startText;           // the status text before anything happens
+    std::optional<QPoint> place; // where it starts; centred on the screen the first time without one
+    const char* helpName = "";   // the "?" button's objectName ("P1")
+    QRect helpPlace;             // and its place on the picture
+    QString helpTip;             // and its tooltip
+    int statusPanelWidth = 200;
+};
+
 class HostWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr QPoint kModuleOffset{125, 50};
+    static constexpr QSize kMainSize{446, 283}; // the main window's client size, status bar included
 
     HostWindow(const Look& look, int statusPanelWidth);
+    // A main window in its frame: fixed size, only a minimise and a close button,
+    // the picture, the status text, and the "?" button — which F1 also presses —
+    // opening the program's section of the help contents.
+    HostWindow(const Look& look, const MainFrame& frame);
     ~HostWindow() override;
+
+    // The background picture of a main window in its frame, and its "?" button.
+    QWidget* background() const { return background_; }
+    QPushButton* helpButton() const { return help_; }
 
     // The program's main window: the first host created.
     static HostWindow* main();
@@ -79,10 +111,21 @@ public:
 
     // Makes a launcher's module window (hidden); called once, when it is first needed.
     using ModuleFactory = std::function<ModuleWindow*()>;
+    // Makes a trainer's window (hidden); called once, when it is first needed.
+    using WindowFactory = std::function<QWidget*()>;
 
     // Binds a launcher to its module window and enables it; unbound launchers stay disabled.
     void bindLauncher(QAbstractButton* launcher, ModuleFactory make);
     void bindLauncher(QAbstractButton* launcher, ModuleWindow* module);
+    // Binds a launcher to a window of class W made on first use; returns that window.
+    template <class W> Lazy<W> bindLauncher(QAbstractButton* launcher) {
+        bindLauncher(launcher, [] { return new W; });
+        return lazyModule(launcher).template as<W>();
+    }
+    template <class W> Lazy<W> bindSubLauncher(QAbstractButton* launcher) {
+        bindSubLauncher(launcher, [] { return new W; });
+        return lazyModule(launcher).template as<W>();
+    }
     // Binds a sub-launcher: it opens its module without becoming the current
     // launcher and is never disabled.
     void bindSubLauncher(QAbstractButton* launcher, ModuleFactory make);
@@ -91,6 +134,13 @@ public:
     ModuleWindow* moduleOf(QAbstractButton* launcher) const;
     // The launcher's module window if it is made already, else nullptr.
     ModuleWindow* madeModuleOf(QAbstractButton* launcher) const;
+    // The launcher's module window, made when it is first read; empty for an unbound one.
+    Lazy<ModuleWindow> lazyModule(QAbstractButton* launcher) const { return modules_.value(launcher); }
+
+    // Binds a launcher to its trainer and enables it.
+    void bindTrainer(QAbstractButton* launcher, WindowFactory make);
+    // The launcher's trainer, made when it is first read; empty for an unbound one.
+    Lazy<QWidget> trainerOf(QAbstractButton* launcher) const { return trainers_.value(launcher); }
 
     // The current module, made now if it was not yet.
     ModuleWindow* currentModule() const;
@@ -110,10 +160,16 @@ public:
     // Leaving for a window of its own (the drill, the quiz): hide the host, close
     // the current module, enable the current launcher and make `launcher` current.
     void leaveFor(QAbstractButton* launcher);
+    // A trainer's launcher pressed: leave for it and show it.
+    void launchTrainer(QAbstractButton* launcher);
     // The follow step: the current module at the host's frame position + (125, 50).
     void placeCurrentModule();
 
     QTimer* followTimer() const { return timer_; }
+
+signals:
+    // A launcher bound here was pressed and its window is shown.
+    void launched(QAbstractButton* launcher);
 
 protected:
     // Runs each time the program shows the host (not when the desktop restores it).
@@ -121,59 +177,34 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void bind(QAbstractButton* launcher, ModuleFactory make, void (HostWindow::*press)(QAbstractButton*));
     void watch(ModuleWindow* module);
+    void trainerClosed(QAbstractButton* launcher);
     void openModule(ModuleWindow* module);
     void fitStatusPanel();
 
     const Look& look_;
+    QWidget* background_ = nullptr;
+    QPushButton* help_ = nullptr;
+    bool centreAtFirstShowing_ = false;
     QLabel* panel0_;
     QFont statusFont_;
     int panelWidth_;
     QTimer* timer_;
     TStop* stop_ = nullptr;
     QList<ColorButton*> launchers_;
-    QHash<QAbstractButton*, ModuleFactory> factories_;
-    mutable QHash<QAbstractButton*, ModuleWindow*> modules_; // made so far
+    QHash<QAbstractButton*, Lazy<ModuleWindow>> modules_;
+    QHash<QAbstractButton*, Lazy<QWidget>> trainers_;
+    QHash<QObject*, QAbstractButton*> trainerLaunchers_; // each trainer made so far, by its window
     mutable QPointer<ModuleWindow> current_;
     mutable QPointer<QAbstractButton> currentUnmade_; // the current module is this launcher's, not made yet
     QPointer<QAbstractButton> currentLauncher_;
     QPointer<ModuleWindow> hiddenWithHost_;
 };
-
-// A module window bound to a launcher of `host`, made on first use: reading it
-// (as a pointer or through ->) makes it.
-template <class W> class LazyModule {
-public:
-    LazyModule() = default;
-    LazyModule(HostWindow* host, QAbstractButton* launcher) : host_(host), launcher_(launcher) {}
-
-    W* get() const { return host_ ? static_cast<W*>(host_->moduleOf(launcher_)) : nullptr; }
-    operator W*() const { return get(); }
-    W* operator->() const { return get(); }
-    // Made already, without making it.
-    bool made() const { return host_ && host_->madeModuleOf(launcher_); }
-
-private:
-    HostWindow* host_ = nullptr;
-    QAbstractButton* launcher_ = nullptr;
-};
-
-// The notice of the program's main window.
-void notice(const QString& message);
-inline void notice(const std::string& message) {
-    notice(QString::fromStdString(message));
-}
-
-// Shows what an action's logic handed back: its notice, or its result through `show`.
-template <class Result, class Show> void showOutcome(const Outcome<Result>& outcome, Show&& show) {
-    if (const auto* bad = std::get_if<Notice>(&outcome))
-        notice(bad->text);
-    else
-        std::forward<Show>(show)(std::get<Result>(outcome));
-}
 
 } // namespace kalkulin::ui

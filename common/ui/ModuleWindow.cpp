@@ -15,16 +15,6 @@
 
 namespace kalkulin::ui {
 
-namespace {
-const Look kNeutral{};
-}
-
-const Look& lookOf(const QWidget* widget) {
-    if (const auto* module = qobject_cast<const ModuleWindow*>(widget ? widget->window() : nullptr))
-        return module->look();
-    return kNeutral;
-}
-
 ModuleWindow::ModuleWindow(const QString& className, const Look& look)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), look_(look) {
     installAccessibility();

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "help.h"
+#include "platform.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,6 +26,13 @@ void startApplication(const ApplicationInfo& info) {
 
 QString applicationTitle() {
     return theTitle;
+}
+
+int runProgram(int& argc, char** argv, const std::function<QWidget*()>& startUp) {
+    choosePlatform();
+    QApplication app(argc, argv);
+    startUp()->show();
+    return QApplication::exec();
 }
 
 } // namespace kalkulin::ui

@@ -3,6 +3,9 @@
 // its icon, its help file and its section of the help contents; and that only its
 // main window's closing ends the run.
 #include <QString>
+#include <functional>
+
+class QWidget;
 
 namespace kalkulin::ui {
 
@@ -11,7 +14,7 @@ struct ApplicationInfo {
     QString name;        // "kalkulin1"; also the anchor of its section of the help contents
     QString desktopFile; // "pl.kalkulin.Kalkulin1"
     QString helpFile;    // "Kalkulin"
-    QString icon = QStringLiteral(":/pictures/icon.svg"); // the windows' icon, as installed for the desktop
+    QString icon = {};   // the windows' icon, a resource of the program, as installed for the desktop
 };
 
 // The title is kept here rather than as Qt's display name, which the window
@@ -22,5 +25,10 @@ void startApplication(const ApplicationInfo& info);
 
 // The application title ("Kalkulin 1" or "Kalkulin 2").
 QString applicationTitle();
+
+// A program's run: the platform chosen, the application made, then `startUp` (which
+// calls startApplication and makes the windows) hands back the main window, shown
+// until it is closed. Returns the exit code.
+int runProgram(int& argc, char** argv, const std::function<QWidget*()>& startUp);
 
 } // namespace kalkulin::ui

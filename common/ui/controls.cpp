@@ -22,6 +22,27 @@ QFont fittedFont(QFont font, const QString& text, int width) {
     return font;
 }
 
+QFont pixelFont(int size, bool bold, const QString& family) {
+    QFont f;
+    if (!family.isEmpty()) {
+        f.setFamily(family);
+        f.setStyleHint(QFont::Serif);
+    }
+    f.setPixelSize(size);
+    f.setBold(bold);
+    return f;
+}
+
+void whiteBold(QLabel* label, int pixelSize) {
+    QFont f = label->font();
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(p);
+}
+
 void centreOnScreen(QWidget* window) {
     if (QScreen* where = window->screen()) {
         QRect frame = window->frameGeometry();

@@ -24,6 +24,12 @@ class FloatEdit;
 // `width`. Measured only when drawn, so building a window loads no fonts.
 QFont fittedFont(QFont font, const QString& text, int width);
 
+// A font of `size` pixels, bold or not; of the serif `family` when one is given.
+QFont pixelFont(int size, bool bold, const QString& family = QString());
+
+// White bold lettering of `pixelSize` pixels, for a label on a dark panel.
+void whiteBold(QLabel* label, int pixelSize);
+
 // Places a window in the middle of the screen it is on.
 void centreOnScreen(QWidget* window);
 

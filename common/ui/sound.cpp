@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibrary>
 
 namespace kalkulin::ui {
@@ -16,17 +17,20 @@ struct Player {
     Loaded loaded = nullptr;
 };
 
-// The player module, looked for beside the installed program and in the build
-// tree; without it the programs are silent.
+// The player module: where the installation puts it beside the program's folder
+// ("../lib/kalkulin/..." from it), or, for a program deeper in a build tree (a
+// test), at that place from the nearest folder above that has it. Without it the
+// programs are silent.
 const Player& player() {
     static const Player found = [] {
         Player p;
-        const QString here = QCoreApplication::applicationDirPath();
-        const QStringList places = {
-            QDir(here).filePath(QStringLiteral(KALKULIN_SOUND_MODULE_RELATIVE)),
-            QStringLiteral(KALKULIN_SOUND_MODULE_BUILT),
-        };
+        QStringList places;
+        for (QDir dir(QCoreApplication::applicationDirPath());;) {
+            places << QDir::cleanPath(dir.filePath(QStringLiteral(KALKULIN_SOUND_MODULE_RELATIVE)));
+            if (!dir.cdUp()) break;
+        }
         for (const QString& place : places) {
+            if (!QFile::exists(place)) continue;
             QLibrary module(place);
             if (!module.load()) continue;
             p.play = reinterpret_cast<Play>(module.resolve("kalkulinPlaySound"));

@@ -36,7 +36,7 @@ template <class Operation> void TMenue::act(Operation operation) {
     });
 }
 
-TMenue::TMenue(QWidget* host) : host_(host) {
+TMenue::TMenue() {
     setObjectName(QStringLiteral("TMenue"));
     setWindowTitle(QStringLiteral("Zliczanki"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -106,7 +106,6 @@ void TMenue::FormShow() {
 
 void TMenue::FormClose() {
     act([this] { drill_.leave(); });
-    if (host_) host_->show();
 }
 
 bool TMenue::FormKeyPress(int key, const QString& text, Qt::KeyboardModifiers modifiers) {

@@ -2,7 +2,8 @@
 // The window of the drill "Zliczanki": the lesson's topic, the question, the
 // keypad, the verdict, the time bar, the statistics of a competition round and its
 // grade. It shows the drill engine's view and turns menu choices, keys, clicks and
-// timer ticks into the engine's operations. While it is shown the main window is hidden.
+// timer ticks into the engine's operations. The main window gives way to it as to
+// a trainer: hidden while the drill is shown, back when it closes.
 #include "drill.h"
 #include "question.h"
 
@@ -31,8 +32,7 @@ namespace kalkulin::drill {
 class TMenue : public QMainWindow {
     Q_OBJECT
 public:
-    // `host` is hidden while the drill is shown and shown again when it closes.
-    explicit TMenue(QWidget* host);
+    TMenue();
 
     // The modal About window of the "O autorze" entry.
     void setAboutBox(QDialog* about) { about_ = about; }
@@ -113,7 +113,6 @@ private:
     template <class Operation> void act(Operation operation);
     void showView();
 
-    QWidget* host_;
     QDialog* about_ = nullptr;
     StandardRandom random_;
     SystemClock clock_;

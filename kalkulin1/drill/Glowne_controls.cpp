@@ -9,6 +9,7 @@
 #include "common/ui/FocusButton.h"
 #include "common/ui/Gauge.h"
 #include "common/ui/SvgPicture.h"
+#include "common/ui/controls.h"
 #include "common/ui/spoken.h"
 
 #include <QActionGroup>
@@ -29,17 +30,6 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kSilver(192, 192, 192);
-
-QFont pixelFont(int size, bool bold, const QString& family = QString()) {
-    QFont f;
-    if (!family.isEmpty()) {
-        f.setFamily(family);
-        f.setStyleHint(QFont::Serif);
-    }
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
 
 // Fonts are put on the controls when the drill is first shown: resolving them
 // costs start-up time, and many pupils never open the drill.

@@ -257,8 +257,4 @@ void Drill::startGivenSeries(std::vector<GivenQuestion> questions) {
     given_.assign(questions.begin(), questions.end());
 }
 
-Requests Drill::takeRequests() {
-    return std::exchange(requests_, {});
-}
-
 } // namespace kalkulin::drill

@@ -1,9 +1,12 @@
 #pragma once
 // The drill "Zliczanki" without a window: its settings, its counters and timers,
-// and the view state — every text, number and flag the drill window shows. Each
-// operation is one thing the pupil or a timer does; the window calls it, then
-// shows the view and carries out the requests (focus, sounds, timers).
+// and the view state — every text, number and flag the drill window shows. It has
+// the trainers' shape (trainer.h): each operation is one thing the pupil or a timer
+// does; the window calls it, then shows the view and carries out the requests
+// (focus, sounds), and runs the timers as the engine says.
 #include "question.h"
+
+#include "common/logic/trainer.h"
 
 #include <cstdint>
 #include <deque>
@@ -78,7 +81,7 @@ enum class Phase {
     Graded,  // a competition round is over and its grade is shown
 };
 
-class Drill {
+class Drill : public Trainer<ViewState, Requests> {
 public:
     Drill(RandomSource& random, const Clock& clock) : random_(&random), clock_(&clock) {}
 
@@ -119,7 +122,6 @@ public:
     // Given questions not asked yet.
     std::size_t givenLeft() const { return given_.size(); }
 
-    const ViewState& view() const { return view_; }
     const Settings& settings() const { return settings_; }
     const Counters& counters() const { return counters_; }
     const Question& question() const { return question_; }
@@ -127,8 +129,6 @@ public:
     std::int32_t secondsRemaining() const { return secondsRemaining_; }
     bool questionTimerRunning() const { return questionTimer_; }
     bool topGradeTimerRunning() const { return topGradeTimer_; }
-
-    Requests takeRequests();
 
 private:
     void clearQuestionState();
@@ -147,8 +147,6 @@ private:
     Settings settings_;
     Counters counters_;
     Question question_;
-    ViewState view_;
-    Requests requests_;
     Phase phase_ = Phase::Waiting;
     std::int32_t secondsRemaining_ = 10;
     bool questionTimer_ = false;

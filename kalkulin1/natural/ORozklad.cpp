@@ -15,6 +15,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/guard.h"
 #include "common/ui/help.h"
+#include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
 

@@ -10,6 +10,7 @@
 #include "common/ui/HostWindow.h"
 #include "common/ui/controls.h"
 #include "common/ui/guard.h"
+#include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
 

@@ -7,19 +7,6 @@ namespace kalkulin::fractions {
 
 namespace {
 
-// Euclid on the absolute values; gcd(0, x) = |x|. Every value here is above
-// -2^63, so the absolute values are exact.
-std::int64_t gcd64(std::int64_t a, std::int64_t b) {
-    a = a < 0 ? -a : a;
-    b = b < 0 ? -b : b;
-    while (b > 0) {
-        const std::int64_t r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
 // Characters of a text, counting a multi-byte letter once.
 int characters(const std::string& text) {
     int count = 0;
@@ -45,7 +32,7 @@ RawFraction operate(Operation op, std::int32_t l1, std::int32_t m1, std::int32_t
 }
 
 SumaLines resultTexts(RawFraction raw) {
-    const std::int64_t g = gcd64(raw.n, raw.q);
+    const std::int64_t g = gcd(raw.n, raw.q); // every value here is above -2^63
     std::int64_t n = raw.n / g;
     std::int64_t q = raw.q / g;
     const bool positive = (n > 0 && q > 0) || (n < 0 && q < 0);

@@ -11,6 +11,7 @@
 #include "common/ui/HostWindow.h"
 #include "common/ui/controls.h"
 #include "common/ui/guard.h"
+#include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
 
@@ -38,17 +39,6 @@ ColorPanel* panel(QWidget* window, const char* name, QRect where) {
     p->setObjectName(QLatin1String(name));
     p->setGeometry(where);
     return p;
-}
-
-// White bold lettering on the dark panels.
-void whiteBold(QLabel* label, int pixelSize) {
-    QFont f = label->font();
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "compound.h"
 
 #include "common/logic/failure.h"
+#include "common/logic/numtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,14 +61,8 @@ std::string amountText(Real v) {
     const std::string sign = v < 0 ? "-" : "";
     const std::string zero = sign + "0,00";
 
-    // |v| = 0.d1 d2 … d18 × 10^exponent, from its 18 significant digits "d.ddd…e±x".
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
-    std::string digits;
-    const char* p = buf;
-    for (; *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits += *p;
-    int exponent = std::atoi(p + 1) + 1;
+    // |v| = 0.d1 d2 … d18 × 10^exponent.
+    auto [digits, exponent] = significantDigits(v);
 
     // Four significant digits at most, and no digit past the second decimal.
     const int keep = std::min(4, exponent + 2);

@@ -55,7 +55,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Only hidden: the quiz keeps its numbers for the next showing. The main window
-    // watches for it and comes back.
+    // comes back, as from any trainer.
     event->accept();
 }
 
@@ -79,8 +79,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // --- handlers --------------------------------------------------------------------
 
 // Every step runs through the action guard: no exception ever leaves an event handler.
+// Then the window shows the quiz's view and carries out its requests.
 template <class Step> void TForm1::act(Step step) {
-    guarded([this, &step] { showScreen(step()); });
+    guarded([this, &step] { step(); });
+    showScreen({quiz_.view(), quiz_.takeRequests()});
 }
 
 void TForm1::FormShow() {

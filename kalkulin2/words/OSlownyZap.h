@@ -80,7 +80,7 @@ private:
     void buildMenu();
     void applyFontsOnShow();
     void fitWords();
-    // Runs one step of the quiz and shows the screen it returns.
+    // Runs one step of the quiz, then shows its view and carries out its requests.
     template <class Step> void act(Step step);
     void showScreen(const Screen& screen);
 

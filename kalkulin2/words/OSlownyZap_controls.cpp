@@ -31,13 +31,6 @@ const QColor kSilver(192, 192, 192);
 const QColor kMaroon(128, 0, 0);
 const QColor kLime(0, 255, 0);
 
-QFont pixelFont(int size, bool bold) {
-    QFont f;
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
-
 void colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Active, role, c);

@@ -4,10 +4,12 @@
 // digits) and two modes: training, where every answer is only judged, and
 // competition, where ten answers make a series scored on two bars and graded.
 //
-// Every operation is one thing the pupil does and returns the screen the window
-// shows after it: the texts, the enabled and checked states, the bars, and where
-// the keyboard goes. The window only shows it.
+// It has the trainers' shape (trainer.h): every operation is one thing the pupil
+// does; the window shows the view after it (the texts, the enabled and checked
+// states, the bars) and carries out its requests (where the keyboard goes). Each
+// operation also returns that step's screen: the view and the step's own requests.
 #include "common/logic/random.h"
+#include "common/logic/trainer.h"
 
 #include <cstdint>
 #include <deque>
@@ -57,12 +59,9 @@ struct ViewState {
 };
 
 // One step's outcome: the whole view, and the requests of that step.
-struct Screen {
-    ViewState view;
-    Requests requests;
-};
+using Screen = TrainerScreen<ViewState, Requests>;
 
-class Quiz {
+class Quiz : public Trainer<ViewState, Requests> {
 public:
     Quiz(RandomSource& random, const Clock& clock) : random_(&random), clock_(&clock) {}
 
@@ -100,7 +99,6 @@ public:
     // Given numbers not asked yet.
     std::size_t givenLeft() const { return given_.size(); }
 
-    const ViewState& view() const { return view_; }
     int level() const { return view_.level; }
     bool competition() const { return view_.competition; }
     std::int32_t questionCount() const { return questions_; }
@@ -110,11 +108,14 @@ public:
 private:
     void reset();
     void zeroSeries();
-    Screen screen(Focus focus) const { return {view_, {focus}}; }
+    // The step's screen; its request waits for the window in `takeRequests()`.
+    Screen screen(Focus focus) {
+        if (focus != Focus::Stay) requests_.focus = focus;
+        return {view_, {focus}};
+    }
 
     RandomSource* random_;
     const Clock* clock_;
-    ViewState view_;
     std::int32_t questions_ = 0; // answers checked since the last reset, 0 to 10
     std::int32_t correct_ = 0;   // right answers of the competition series
     std::int32_t target_ = 0;    // the number shown in words

@@ -29,37 +29,24 @@ class TestEventLoop : public QObject {
 private slots:
     void onlyTheMainWindowEndsTheProgram() {
         const kalkulin1::Windows w = kalkulin1::startUp();
-        std::vector<Step> steps;
-        const auto add = [&steps](const QString& what, std::function<void()> act) {
-            steps.push_back({what, std::move(act)});
+        Path path;
+        const auto add = [&path](const QString& what, std::function<void()> act) {
+            path.add(what, std::move(act));
         };
-        const QString closings[] = {QStringLiteral("przycisk"), QStringLiteral("Enter"),
-                                    QStringLiteral("Escape"), QStringLiteral("menedżer okien")};
-        const Closing ways[] = {Closing::Button, Closing::Enter, Closing::Escape, Closing::Desktop};
 
-        QStringList unopened; // launchers whose window was not on the screen after their press
         // Every tool window, made and opened by its launcher inside the running loop and
         // closed by the desktop (Alt+F4).
-        for (ui::ColorButton* launcher : w.host->launcherList()) {
-            if (launcher == w.host->Rachuj) continue;
-            add(QStringLiteral("otwarcie z ") + launcher->objectName(), [launcher] { launcher->click(); });
-            add(QStringLiteral("Alt+F4 po ") + launcher->objectName(), [&w, &unopened, launcher] {
-                ui::ModuleWindow* module = w.host->madeModuleOf(launcher);
-                if (module && module->isVisible())
-                    module->close();
-                else
-                    unopened << launcher->objectName();
-            });
-        }
+        for (ui::ColorButton* launcher : w.host->launcherList())
+            if (launcher != w.host->Rachuj) path.openAndClose(w.host, launcher);
         // A notice and an error box, each closed every way.
-        for (int i = 0; i < 4; ++i) {
-            add(QStringLiteral("komunikat, ") + closings[i], [&w, how = ways[i]] {
+        for (const auto& [closing, way] : kClosings) {
+            add(QStringLiteral("komunikat, ") + closing, [&w, how = way] {
                 w.host->NwdBut->click();
                 w.nwdz->Liczb1->setText(QStringLiteral("0"));
                 w.nwdz->Liczb2->setText(QStringLiteral("5"));
                 withModal(how, [&w] { w.nwdz->Badaj->click(); });
             });
-            add(QStringLiteral("okno błędu, ") + closings[i], [&w, how = ways[i]] {
+            add(QStringLiteral("okno błędu, ") + closing, [&w, how = way] {
                 w.nwdz->Liczb1->setText(QStringLiteral("12a"));
                 withModal(how, [&w] { w.nwdz->Badaj->click(); });
             });
@@ -75,9 +62,9 @@ private slots:
         add(QStringLiteral("przywrócenie"), [&w] { w.host->showNormal(); });
         // The drill, with its About window closed every way, left by the menu and by closing.
         add(QStringLiteral("wejście do Zliczanek"), [&w] { w.host->Rachuj->click(); });
-        for (int i = 0; i < 4; ++i)
-            add(QStringLiteral("O autorze, ") + closings[i],
-                [&w, how = ways[i]] { withModal(how, [&w] { w.menue->Oautorze1->trigger(); }); });
+        for (const auto& [closing, way] : kClosings)
+            add(QStringLiteral("O autorze, ") + closing,
+                [&w, how = way] { withModal(how, [&w] { w.menue->Oautorze1->trigger(); }); });
         add(QStringLiteral("Wyjście z Zliczanek"), [&w] { w.menue->Wyjcie1->trigger(); });
         add(QStringLiteral("ponowne wejście do Zliczanek"), [&w] { w.host->Rachuj->click(); });
         add(QStringLiteral("zamknięcie Zliczanek"), [&w] { w.menue->close(); });
@@ -85,11 +72,11 @@ private slots:
         add(last, [&w] { w.host->close(); });
 
         w.host->show();
-        const LoopEnd end = runSteps(steps);
+        const LoopEnd end = runSteps(path.steps);
         QCOMPARE(end.running, last); // the program ended at this step and no earlier
-        QCOMPARE(end.stepsRun, steps.size());
+        QCOMPARE(end.stepsRun, path.steps.size());
         QCOMPARE(end.code, 0);
-        QVERIFY2(unopened.isEmpty(), qPrintable(unopened.join(QStringLiteral(", "))));
+        QVERIFY2(path.unopened.isEmpty(), qPrintable(path.unopened.join(QStringLiteral(", "))));
     }
 };
 

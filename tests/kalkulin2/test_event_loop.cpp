@@ -30,37 +30,25 @@ class TestEventLoop : public QObject {
 private slots:
     void onlyTheMainWindowEndsTheProgram() {
         const kalkulin2::Windows w = kalkulin2::startUp();
-        std::vector<Step> steps;
-        const auto add = [&steps](const QString& what, std::function<void()> act) {
-            steps.push_back({what, std::move(act)});
+        Path path;
+        const auto add = [&path](const QString& what, std::function<void()> act) {
+            path.add(what, std::move(act));
         };
-        const QString closings[] = {QStringLiteral("przycisk"), QStringLiteral("Enter"),
-                                    QStringLiteral("Escape"), QStringLiteral("menedżer okien")};
-        const Closing ways[] = {Closing::Button, Closing::Enter, Closing::Escape, Closing::Desktop};
 
-        QStringList unopened; // launchers whose window was not on the screen after their press
         // Every tool window, made and opened by its launcher inside the running loop and
         // closed by the desktop (Alt+F4); the percent windows through the sub-panel.
         for (ui::ColorButton* launcher : w.host->launcherList()) {
             if (launcher == w.host->BProcent || launcher == w.host->PisBut) continue;
             if (launcher->parentWidget() == w.host->PProcent)
                 add(QStringLiteral("Procenty"), [&w] { w.host->BProcent->click(); });
-            add(QStringLiteral("otwarcie z ") + launcher->objectName(), [launcher] { launcher->click(); });
-            add(QStringLiteral("Alt+F4 po ") + launcher->objectName(), [&w, &unopened, launcher] {
-                ui::ModuleWindow* module = w.host->madeModuleOf(launcher);
-                if (module && module->isVisible())
-                    module->close();
-                else
-                    unopened << launcher->objectName();
-            });
+            path.openAndClose(w.host, launcher);
         }
         add(QStringLiteral("Procenty"), [&w] { w.host->BProcent->click(); });
         // A notice and an error box over the main window, each closed every way.
-        for (int i = 0; i < 4; ++i) {
-            add(QStringLiteral("komunikat, ") + closings[i], [how = ways[i]] {
-                withModal(how, [] { ui::notice(QStringLiteral("Wpisz poprawnie dane!")); });
-            });
-            add(QStringLiteral("okno błędu, ") + closings[i], [how = ways[i]] {
+        for (const auto& [closing, way] : kClosings) {
+            add(QStringLiteral("komunikat, ") + closing,
+                [how = way] { withModal(how, [] { ui::notice(QStringLiteral("Wpisz poprawnie dane!")); }); });
+            add(QStringLiteral("okno błędu, ") + closing, [how = way] {
                 withModal(how, [] { ui::showErrorBox("'12a' is not a valid integer value"); });
             });
         }
@@ -108,11 +96,11 @@ private slots:
         add(last, [&w] { w.host->close(); });
 
         w.host->show();
-        const LoopEnd end = runSteps(steps);
+        const LoopEnd end = runSteps(path.steps);
         QCOMPARE(end.running, last); // the program ended at this step and no earlier
-        QCOMPARE(end.stepsRun, steps.size());
+        QCOMPARE(end.stepsRun, path.steps.size());
         QCOMPARE(end.code, 0);
-        QVERIFY2(unopened.isEmpty(), qPrintable(unopened.join(QStringLiteral(", "))));
+        QVERIFY2(path.unopened.isEmpty(), qPrintable(path.unopened.join(QStringLiteral(", "))));
         QVERIFY2(quizProblems.isEmpty(), qPrintable(quizProblems.join(QStringLiteral("; "))));
     }
 };

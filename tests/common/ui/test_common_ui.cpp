@@ -165,6 +165,35 @@ private slots:
         QVERIFY(launcherA->isEnabled() && launcherB->isEnabled());
     }
 
+    // A trainer is made when its launcher is first pressed; the host gives way to it
+    // and comes back, with the launcher enabled, however it is closed.
+    void trainerMadeOnFirstUseAndTheHostComesBack() {
+        Host lazy;
+        auto* launcher = new ColorButton(QStringLiteral("T"), &lazy);
+        int made = 0;
+        lazy.bindTrainer(launcher, [&made] {
+            ++made;
+            return new QWidget;
+        });
+        QVERIFY(launcher->isEnabled());
+        QVERIFY(!lazy.trainerOf(launcher).made());
+        QVERIFY(kalkulin::test::showAndWait(&lazy));
+        const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> closings = {
+            {"close()", [](QWidget* trainer) { trainer->close(); }},
+            {"hide()", [](QWidget* trainer) { trainer->hide(); }},
+            {"the desktop", [](QWidget* trainer) { trainer->windowHandle()->close(); }},
+        };
+        for (const auto& [how, close] : closings) {
+            launcher->click();
+            QWidget* trainer = lazy.trainerOf(launcher);
+            QCOMPARE(made, 1);
+            QVERIFY2(trainer->isVisible() && !lazy.isVisible() && !launcher->isEnabled(), how);
+            close(trainer);
+            QVERIFY2(!trainer->isVisible() && lazy.isVisible() && launcher->isEnabled(), how);
+        }
+        delete lazy.trainerOf(launcher).get();
+    }
+
     void twoNoticesInARow() {
         QStringList seen;
         QList<QPoint> places;

@@ -6,7 +6,7 @@
 #include "kalkulin1/natural/twins.h"
 #include "reference/natural.h"
 
-#include "root_models.h"
+#include "reference/root_models.h"
 
 #include <gtest/gtest.h>
 
@@ -103,4 +103,18 @@ TEST(Differential, RangeSearchesNearTheTopOfTheFields) {
             EXPECT_EQ(rangeSearch(l, r, tool.fast),
                       ref::rangeSearch(l, r, tool.fast.texts, tool.literal, tool.candidates))
                 << tool.fast.texts.header << l << " " << r;
+}
+
+TEST(Differential, RangeSearchTextsAgainstTheReferencesOwn) {
+    // The reference writes the windows' texts itself: a list with its count, an
+    // empty range and a refused one show every text a window can show.
+    using Search = RangeReport (*)(const std::string&, const std::string&);
+    const std::pair<const RangeSearch&, Search> tools[] = {{primeSearch(), ref::primeSearch},
+                                                           {twinSearch(), ref::twinSearch},
+                                                           {perfectSearch(), ref::perfectSearch}};
+    const std::pair<const char*, const char*> ranges[] = {
+        {"2", "500"}, {"24", "28"}, {"10", "5"}, {"2", "2000"}};
+    for (const auto& [fast, reference] : tools)
+        for (const auto& [l, r] : ranges)
+            EXPECT_EQ(rangeSearch(l, r, fast), reference(l, r)) << fast.texts.header << l << " " << r;
 }

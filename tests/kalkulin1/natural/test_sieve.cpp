@@ -1,6 +1,6 @@
 #include "kalkulin1/natural/sieve.h"
 
-#include "root_models.h"
+#include "reference/root_models.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // each one found standing for its partner n / d as well.
 #include <cstdint>
 
-namespace kalkulin::natural::test {
+namespace kalkulin::natural::reference {
 
 inline bool primeByRoot(std::int64_t n) {
     if (n < 2) return false;
@@ -21,4 +21,8 @@ inline std::int64_t divisorSumByRoot(std::int64_t n) {
     return sum;
 }
 
-} // namespace kalkulin::natural::test
+} // namespace kalkulin::natural::reference
+
+namespace kalkulin::natural {
+namespace test = reference; // the name the tests knew them by
+}
