@@ -90,7 +90,7 @@ private slots:
 
         // A restart: the store is let go, and a new drill window asks for the history.
         records::restartJournal();
-        TMenue again(nullptr);
+        TMenue again;
         again.MojeWyniki1->trigger();
         auto* history = again.findChild<records::TWyniki*>();
         QVERIFY(history);
