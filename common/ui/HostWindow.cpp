@@ -128,7 +128,6 @@ ColorButton* HostWindow::addLauncher(QWidget* parent, const LauncherPlace& place
     button->setGeometry(place.where);
     button->setEnabled(false); // until its window is bound
     launchers_.append(button);
-    if (help_) setTabOrder(button, help_); // "?" stays last in the Tab order
     return button;
 }
 
@@ -283,6 +282,15 @@ void HostWindow::showEvent(QShowEvent* event) {
     }
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) FormShow();
+    // The keyboard starts on the first launcher, not on "?": made before the
+    // launchers, "?" comes first in the window's focus chain, so in the Tab round
+    // from the first launcher it comes last.
+    if (!focusWidget() || focusWidget() == help_)
+        for (QAbstractButton* launcher : launchers_)
+            if (launcher->isEnabled() && launcher->isVisibleTo(this)) {
+                launcher->setFocus(Qt::OtherFocusReason);
+                break;
+            }
 }
 
 void HostWindow::keyPressEvent(QKeyEvent* event) {

@@ -70,6 +70,13 @@ private slots:
         QCOMPARE(w.host->Rachuj->width(), 76);
         QCOMPARE(w.host->P1->geometry(), QRect(424, 6, 17, 17));
         QCOMPARE(w.host->P1->focusPolicy(), Qt::TabFocus); // reached by Tab, not taken by a click
+        // The keyboard starts on the first launcher; "?" closes the Tab round.
+        QCOMPARE(w.host->focusWidget(), w.host->RozklBut);
+        w.host->Rachuj->setFocus();
+        QTest::keyClick(w.host->Rachuj, Qt::Key_Tab);
+        QCOMPARE(w.host->focusWidget(), w.host->P1);
+        QTest::keyClick(w.host->P1, Qt::Key_Tab);
+        QCOMPARE(w.host->focusWidget(), w.host->RozklBut);
     }
 
     void firstLaunchClosesTheHiddenGcdWindow() {

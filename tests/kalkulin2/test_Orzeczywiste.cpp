@@ -121,6 +121,7 @@ private slots:
         QCOMPARE(host->PProcent->geometry(), QRect(77, 102, 353, 89));
         QCOMPARE(host->Button1->geometry(), QRect(424, 8, 16, 16));
         QCOMPARE(host->Button1->focusPolicy(), Qt::TabFocus); // reached by Tab, not taken by a click
+        QCOMPARE(host->focusWidget(), host->BRozw);             // the keyboard starts on the first launcher
         QCOMPARE(host->Button1->toolTip(), QStringLiteral("Pomoc"));
     }
 
