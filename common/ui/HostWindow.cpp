@@ -142,6 +142,7 @@ void HostWindow::bind(QAbstractButton* launcher, ModuleFactory make,
                       void (HostWindow::*press)(QAbstractButton*)) {
     modules_.insert(launcher, Lazy<ModuleWindow>([this, make = std::move(make)] {
                         ModuleWindow* module = make();
+                        if (!placesOwnWindows()) module->embedIn(this);
                         watch(module);
                         return module;
                     }));
@@ -219,9 +220,26 @@ void HostWindow::openModule(ModuleWindow* module) {
     current_ = module;
     currentUnmade_ = nullptr;
     placeCurrentModule();
+    if (QWidget* focus = focusWidget(); focus && !module->isAncestorOf(focus) && !module->isWindow())
+        keyboardLeft_ = focus;
     module->show();
-    module->raise();
-    module->activateWindow();
+    module->takeKeyboard();
+}
+
+void HostWindow::takeKeyboardBack() {
+    activateWindow();
+    if (!current_ || current_->isWindow() || !current_->isAncestorOf(focusWidget())) return;
+    // The launcher the keyboard left is disabled now, as its window is open: the
+    // next one takes it, as when a focused button is disabled.
+    QWidget* target = keyboardLeft_;
+    const auto takes = [](const QWidget* w) { return w && w->isVisible() && w->isEnabled(); };
+    if (!takes(target)) {
+        const qsizetype from = std::max<qsizetype>(0, launchers_.indexOf(target));
+        target = nullptr;
+        for (qsizetype i = 1; i <= launchers_.size() && !target; ++i)
+            if (QWidget* next = launchers_.at((from + i) % launchers_.size()); takes(next)) target = next;
+    }
+    if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
 // The current module is closed before the new one is made: windows come into being
@@ -271,7 +289,9 @@ bool HostWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HostWindow::placeCurrentModule() {
-    if (current_) current_->move(framePosition(this) + kModuleOffset);
+    if (!current_) return;
+    const QPoint place = framePosition(this) + kModuleOffset;
+    current_->move(current_->isWindow() ? place : mapFromGlobal(place));
 }
 
 void HostWindow::showEvent(QShowEvent* event) {

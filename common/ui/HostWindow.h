@@ -13,6 +13,9 @@
 // needed, so start-up makes only the main window. The current module may be one not
 // made yet; closing it makes it and runs its close handler like any other's.
 //
+// Where the program cannot place its own windows (Wayland), each module window is
+// made a part of the main window, at that same place over its picture.
+//
 // However a module window is closed — by the host or by the desktop (Alt+F4) —
 // the current launcher is enabled again. Minimising the host
 // takes the shown module window along; restoring it brings the window back.
@@ -164,6 +167,9 @@ public:
     void launchTrainer(QAbstractButton* launcher);
     // The follow step: the current module at the host's frame position + (125, 50).
     void placeCurrentModule();
+    // Escape in a module window: the keyboard goes back to the launchers, to the
+    // one it left (or the next one that can take it).
+    void takeKeyboardBack();
 
     QTimer* followTimer() const { return timer_; }
 
@@ -205,6 +211,7 @@ private:
     mutable QPointer<QAbstractButton> currentUnmade_; // the current module is this launcher's, not made yet
     QPointer<QAbstractButton> currentLauncher_;
     QPointer<ModuleWindow> hiddenWithHost_;
+    QPointer<QWidget> keyboardLeft_; // where the keyboard was before it went into a module inside this window
 };
 
 } // namespace kalkulin::ui

@@ -54,6 +54,33 @@ void ModuleWindow::showWithHost() {
     returning_ = false;
 }
 
+void ModuleWindow::embedIn(QWidget* host) {
+    setParent(host, Qt::Widget);
+    hide();
+}
+
+void ModuleWindow::takeKeyboard() {
+    raise();
+    if (isWindow()) {
+        activateWindow();
+        return;
+    }
+    // Inside the main window no activation comes: the handler runs here, and the
+    // keyboard goes where it left it, or to its first field.
+    activated();
+    QWidget* target = focusWidget();
+    if (!target || !isAncestorOf(target) || !target->isVisible() || !target->isEnabled()) {
+        target = nullptr;
+        for (QWidget* next = nextInFocusChain(); next != this && isAncestorOf(next);
+             next = next->nextInFocusChain())
+            if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+                target = next;
+                break;
+            }
+    }
+    if (target) target->setFocus(Qt::TabFocusReason); // a field so entered has its text selected
+}
+
 void ModuleWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous() && !returning_) guarded([this] { FormShow(); });
@@ -67,7 +94,12 @@ void ModuleWindow::closeEvent(QCloseEvent* event) {
 
 void ModuleWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // Inside the main window the main window's activation is not this window's.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !isWindow()) return;
+    activated();
+}
+
+void ModuleWindow::activated() {
     guarded([this] { FormActivate(); });
     // The field that takes the keyboard has its text selected, as after Tab, so
     // that the number typed replaces the one standing there (the default "2").
@@ -83,7 +115,7 @@ void ModuleWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:
         if (HostWindow* host = HostWindow::main(); host && host->isVisible()) {
-            host->activateWindow();
+            host->takeKeyboardBack();
             return;
         }
         break;

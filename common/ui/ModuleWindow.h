@@ -7,6 +7,10 @@
 // The keyboard: the field that has the focus when the window becomes active has its
 // text selected, Enter in any of its fields presses its action button, Escape gives
 // the keyboard back to the main window, F1 opens the window's own help page.
+//
+// Where the program cannot place its own windows (Wayland), the host makes each
+// module window a part of the main window, at the place it would have beside it;
+// it behaves the same, and the keyboard moves into it and back as between windows.
 #include "look.h"
 
 #include <QWidget>
@@ -39,6 +43,12 @@ public:
     void hideWithHost();
     void showWithHost();
 
+    // Makes the window a part of `host`, drawn over its picture, instead of a window of its own.
+    void embedIn(QWidget* host);
+    // Brings the shown window to the front with the keyboard in it: activates it, or,
+    // inside the main window, runs its activation handler and moves the focus into it.
+    void takeKeyboard();
+
 signals:
     // The window was closed, whoever closed it: the host, the pupil or the desktop.
     void closed();
@@ -61,6 +71,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void activated();
+
     const Look& look_;
     QAbstractButton* action_ = nullptr;
     QString helpPage_;

@@ -108,4 +108,8 @@ QPoint framePosition(const QWidget* window) {
     return window->frameGeometry().topLeft();
 }
 
+bool placesOwnWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace kalkulin::ui

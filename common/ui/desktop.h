@@ -32,4 +32,10 @@ void keepOwnLook();
 // follows the window manager's report.
 QPoint framePosition(const QWidget* window);
 
+// Whether the program may put its own windows where it wants them on the screen:
+// not on Wayland itself (no XWayland between), where only the compositor places
+// windows. There a window that must stand at a given place beside the main window
+// is made a part of the main window, at that same place.
+bool placesOwnWindows();
+
 } // namespace kalkulin::ui

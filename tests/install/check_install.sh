@@ -48,3 +48,5 @@ grep -q 'fonts-dejavu-core' <<<"$depends"
 grep -q 'qt6-translations-l10n' <<<"$depends"
 # The records' SQLite driver is a Qt plugin no library links, so the package names it.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-sqlite'
+# So is Qt's Wayland platform, the only one a desktop without XWayland leaves.
+grep -q 'qt6-wayland' <<<"$depends"

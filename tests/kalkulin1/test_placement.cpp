@@ -8,25 +8,13 @@
 #include "kalkulin1/Naturalne.h"
 #include "kalkulin1/drill/Glowne.h"
 #include "kalkulin1/startup.h"
+#include "placement_test.h"
 #include "window_test.h"
 
-#include <QScreen>
-#include <QWindow>
 #include <QtTest>
 
 using namespace kalkulin;
 using namespace kalkulin::test;
-
-namespace {
-
-// The main window's outer frame as the window manager has it, once it has framed it.
-QPoint realFrame(QWidget* host) {
-    if (!QTest::qWaitFor([host] { return !host->windowHandle()->frameMargins().isNull(); }, 3000))
-        qWarning("the window manager reported no frame");
-    return host->windowHandle()->framePosition();
-}
-
-} // namespace
 
 class TestPlacement : public QObject {
     Q_OBJECT
@@ -62,17 +50,7 @@ private slots:
 
     void drillWhollyOnTheScreen() {
         w.host->Rachuj->click();
-        QVERIFY(QTest::qWaitForWindowExposed(w.menue));
-        const QRect screen = w.menue->screen()->availableGeometry();
-        QTest::qWait(500); // the window manager has framed it
-        const QRect frame(w.menue->windowHandle()->framePosition(),
-                          w.menue->windowHandle()->frameGeometry().size());
-        qInfo() << "drill frame" << frame << "on" << screen;
-        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                        .arg(frame.x())
-                                                        .arg(frame.y())
-                                                        .arg(frame.width())
-                                                        .arg(frame.height())));
+        checkWhollyOnScreen(w.menue);
         w.menue->close();
     }
 };
