@@ -105,7 +105,7 @@ std::vector<std::string> digitRows(const mpz_class& n) {
         std::string out;
         const std::size_t head = row.size() % 3 == 0 ? 3 : row.size() % 3;
         out += row.substr(0, head);
-        for (std::size_t k = head; k < row.size(); k += 3) out += " " + row.substr(k, 3);
+        for (std::size_t k = head; k < row.size(); k += 3) out.append(" ").append(row, k, 3);
         rows.push_back(out);
     }
     return rows;
@@ -129,7 +129,7 @@ std::vector<std::string> divisionColumn(std::int64_t n, const std::vector<std::i
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         std::string row = std::string(width - shownWidth(numbers[i]), ' ') + numbers[i] + " |";
-        if (i < factors.size()) row += " " + grouped(factors[i]);
+        if (i < factors.size()) row.append(" ").append(grouped(factors[i]));
         rows.push_back(row);
     }
     return rows;
