@@ -2,6 +2,7 @@
 
 #include "kalkulin1/working_text.h"
 
+#include <optional>
 #include <string>
 
 namespace kalkulin::drill {
@@ -124,6 +125,12 @@ Working drillWorking(Operation operation, const Question& q) {
         break;
     }
     return w;
+}
+
+Working drillWorking(const Question& question) {
+    if (const std::optional<GivenQuestion> given = questionOfText(question.text))
+        return drillWorking(given->operation, question);
+    return Working{"Zadanie " + question.text, {textLine("Zadanie " + question.text)}, "zliczanki.html"};
 }
 
 } // namespace kalkulin::drill

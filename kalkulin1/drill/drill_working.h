@@ -9,5 +9,7 @@ namespace kalkulin::drill {
 
 // The working for a question of the operation; its last line holds the right answer.
 Working drillWorking(Operation operation, const Question& question);
+// The same for a question the drill asked, its operation known by its text.
+Working drillWorking(const Question& question);
 
 } // namespace kalkulin::drill

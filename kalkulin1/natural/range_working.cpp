@@ -28,8 +28,8 @@ std::string trimmed(std::string s) {
 // `body` writes the lines of the numbers looked at one by one, `tail` what follows
 // the rest of the range.
 template <class Body, class Tail>
-Working rangeWorking(const std::string& left, const std::string& right, const RangeSearch& search,
-                     const std::string& title, const std::string& helpPage, Body body, Tail tail) {
+Working searchWorking(const std::string& left, const std::string& right, const RangeSearch& search,
+                      const std::string& title, const std::string& helpPage, Body body, Tail tail) {
     Working w;
     w.helpPage = helpPage;
     const RangeReport report = rangeSearch(left, right, search);
@@ -130,7 +130,7 @@ WorkingLine perfectReason(std::int64_t n) {
 } // namespace
 
 Working primesWorking(const std::string& left, const std::string& right) {
-    return rangeWorking(
+    return searchWorking(
         left, right, primeSearch(), "Liczby pierwsze", "pierwsze.html",
         [](Working& w, std::int64_t first, std::int64_t last, std::int64_t) {
             w.lines.push_back(
@@ -143,7 +143,7 @@ Working primesWorking(const std::string& left, const std::string& right) {
 }
 
 Working twinsWorking(const std::string& left, const std::string& right) {
-    return rangeWorking(
+    return searchWorking(
         left, right, twinSearch(), "Liczby bliźniacze", "blizniacze.html",
         [](Working& w, std::int64_t first, std::int64_t last, std::int64_t end) {
             w.lines.push_back(
@@ -174,7 +174,7 @@ Working twinsWorking(const std::string& left, const std::string& right) {
 }
 
 Working perfectWorking(const std::string& left, const std::string& right) {
-    return rangeWorking(
+    return searchWorking(
         left, right, perfectSearch(), "Liczby doskonałe", "doskonale.html",
         [](Working& w, std::int64_t first, std::int64_t last, std::int64_t) {
             w.lines.push_back(equationLine("6 = 1 + 2 + 3",
@@ -187,6 +187,12 @@ Working perfectWorking(const std::string& left, const std::string& right) {
                 for (std::int64_t n : perfectSearch().hitsAmong(last + 1, end))
                     w.lines.push_back(perfectReason(n));
         });
+}
+
+Working rangeWorking(const std::string& left, const std::string& right, const RangeSearch& search) {
+    if (&search == &twinSearch()) return twinsWorking(left, right);
+    if (&search == &perfectSearch()) return perfectWorking(left, right);
+    return primesWorking(left, right);
 }
 
 } // namespace kalkulin::natural
