@@ -16,6 +16,7 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <random>
 #include <variant>
 
@@ -352,4 +353,25 @@ TEST(FactorialWorking, The999DigitsAreAllThereAndCounted) {
     mpz_fac_ui(exact.get_mpz_t(), 999);
     EXPECT_EQ(digits, exact.get_str());
     EXPECT_TRUE(counted);
+}
+
+// The window multiplies rounded values, so now and then its fifteenth digit is not
+// the exact value's: the working says which digits the window shows and which
+// are exact, and claims no equality between them.
+TEST(FactorialWorking, WhereTheWindowsLastDigitIsNotExactTheWorkingSaysSo) {
+    mpz_class exact;
+    mpz_fac_ui(exact.get_mpz_t(), 473);
+    std::string digits = mpz_class(mpz_class(exact.get_str().substr(0, 16), 10) + 5).get_str().substr(0, 15);
+    while (digits.back() == '0') digits.pop_back();
+    const std::string exactMantissa = digits.substr(0, 1) + "," + digits.substr(1);
+    const std::string line = std::get<std::string>(factorialAction("473"));
+    const std::string shown = line.substr(line.find("!=") + 2, line.find('E') - line.find("!=") - 2);
+    ASSERT_NE(shown, exactMantissa); // 473! is such a case
+    const Working w = factorialWorking("473");
+    expectSound(w, "473");
+    const auto says = std::find_if(w.lines.begin(), w.lines.end(), [&](const WorkingLine& l) {
+        return l.kind == WorkingLine::Kind::Text && l.text.find("pokazuje " + shown) != std::string::npos &&
+               l.text.find("to " + exactMantissa) != std::string::npos;
+    });
+    EXPECT_NE(says, w.lines.end());
 }
