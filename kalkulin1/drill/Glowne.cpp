@@ -1,5 +1,7 @@
 #include "Glowne.h"
 
+#include "drill_working.h"
+
 #include "common/ui/ColorPanel.h"
 #include "common/ui/Gauge.h"
 #include "common/ui/SvgPicture.h"
@@ -102,6 +104,7 @@ void TMenue::FormShow() {
     centreOnScreen(this);
     for (QAction* item : defaults_) item->setChecked(true);
     act([this] { drill_.show(); });
+    working_->withdraw();
     // Left through its menu, the drill kept the keyboard in the menu bar; it comes back
     // on the control the pupil starts with.
     if (QWidget* focused = focusWidget(); !focused || focused == menuBar() || !focused->isVisibleTo(this))
@@ -139,6 +142,7 @@ bool TMenue::FormKeyPress(int key, const QString& text, Qt::KeyboardModifiers mo
 
 void TMenue::MenuClick(const std::function<void(Drill&)>& choose) {
     act([this, &choose] { choose(drill_); });
+    if (drill_.view().feedback1.empty()) working_->withdraw();
     // A setting opens no task: what it puts in the task field ("0", "0+0") is a
     // placeholder, and is not announced as a task.
     if (drill_.phase() != Phase::Open) announceInstead(Pierwsza, QString());
@@ -158,6 +162,7 @@ void TMenue::CofClick() {
 
 void TMenue::NastClick() {
     act([this] { drill_.next(); });
+    working_->withdraw();
     announceAgain(Pierwsza); // a task may come again, and is heard again
     if (drill_.phase() == Phase::Open) recorder_.questionOpened();
 }
@@ -165,6 +170,7 @@ void TMenue::NastClick() {
 void TMenue::SprawdzClick() {
     const Counters before = drill_.counters();
     act([this] { drill_.check(); });
+    if (!(drill_.counters() == before)) working_->offer([q = drill_.question()] { return drillWorking(q); });
     for (QLabel* verdict : {Label2, Label5}) announceAgain(verdict); // "WPISZ WYNIK" again is heard again
     recordCheck(before);
 }
@@ -176,6 +182,7 @@ void TMenue::LCloseOcenaClick() {
 void TMenue::Timer1Timer() {
     const Counters before = drill_.counters();
     act([this] { drill_.tick(); });
+    if (!(drill_.counters() == before)) working_->offer([q = drill_.question()] { return drillWorking(q); });
     recordCheck(before);
 }
 

@@ -2,6 +2,7 @@
 
 #include "natural_field.h"
 #include "nwd.h"
+#include "nwd_working.h"
 
 #include "kalkulin1/look.h"
 
@@ -13,6 +14,7 @@
 #include "common/ui/guard.h"
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
+#include "common/ui/working_offer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +64,7 @@ void TNwdz::BadajClick() {
     showOutcome(nwdAction(toStd(Liczb1->text()), toStd(Liczb2->text())), [this](const NwdLines& lines) {
         Wynik2->setText(toQt(lines.nww));
         Wynik->setText(toQt(lines.nwd));
+        working().offer([a = toStd(Liczb1->text()), b = toStd(Liczb2->text())] { return nwdWorking(a, b); });
     });
 }
 
@@ -70,6 +73,7 @@ void TNwdz::CzystkaClick() {
     Wynik2->clear();
     Liczb1->clear();
     Liczb2->clear();
+    working().withdraw();
     HostWindow::main()->setStatusText(QString());
 }
 

@@ -1,6 +1,7 @@
 #include "OPotenga.h"
 
 #include "natural_field.h"
+#include "power_working.h"
 
 #include "kalkulin1/look.h"
 
@@ -17,6 +18,7 @@
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +106,7 @@ void TPotenga::BadajClick() {
         placeAt(tPodst, lines.layout.podstLeft);
         placeAt(TWykl, lines.layout.wyklLeft);
         placeAt(Wyn, lines.layout.wynLeft);
+        working().offer([b = toStd(Podst->text()), e = toStd(Wykl->text())] { return powerWorking(b, e); });
     });
 }
 
@@ -113,6 +116,7 @@ void TPotenga::CzystkaClick() {
     tPodst->clear();
     TWykl->clear();
     Wyn->clear();
+    working().withdraw();
 }
 
 } // namespace kalkulin::natural

@@ -1,5 +1,6 @@
 #include "ORozklad.h"
 
+#include "factorisation_working.h"
 #include "natural_field.h"
 
 #include "kalkulin1/look.h"
@@ -18,6 +19,7 @@
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -96,6 +98,7 @@ void TRozklad::FormClose() {
 
 void TRozklad::BadajClick() {
     Wynik->clear();
+    working().withdraw();
     const std::string typed = toStd(Liczba->text());
     if (const auto bad = factorNotice(typed)) {
         notice(*bad);
@@ -104,11 +107,13 @@ void TRozklad::BadajClick() {
     Tempo->setProgress(0);
     const Factorisation result = factorise(typed);
     Wynik->setText(toQt(result.text));
+    working().offer([typed] { return factorisationWorking(typed); });
     showProgress(Tempo, result.progress);
 }
 
 void TRozklad::CzystkaClick() {
     Wynik->clear();
+    working().withdraw();
     Liczba->clear();
 }
 

@@ -1,5 +1,6 @@
 #include "OSilnia.h"
 
+#include "factorial_working.h"
 #include "natural_field.h"
 
 #include "kalkulin1/look.h"
@@ -14,6 +15,7 @@
 #include "common/ui/guard.h"
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
+#include "common/ui/working_offer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -50,15 +52,19 @@ TSilnia::TSilnia() : ModuleWindow(QStringLiteral("TSilnia"), kalkulin1::kLook) {
 void TSilnia::FormShow() {
     Liczba->setText(QStringLiteral("2"));
     Wynik->clear();
+    working().withdraw();
 }
 
 void TSilnia::BadajClick() {
-    showOutcome(factorialAction(toStd(Liczba->text())),
-                [this](const std::string& value) { Wynik->setText(toQt(value)); });
+    showOutcome(factorialAction(toStd(Liczba->text())), [this](const std::string& value) {
+        Wynik->setText(toQt(value));
+        working().offer([n = toStd(Liczba->text())] { return factorialWorking(n); });
+    });
 }
 
 void TSilnia::CzystkaClick() {
     Wynik->clear();
+    working().withdraw();
     Liczba->clear();
 }
 

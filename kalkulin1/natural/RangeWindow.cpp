@@ -3,6 +3,7 @@
 #include "Tempo.h"
 #include "natural_field.h"
 #include "range_search.h"
+#include "range_working.h"
 
 #include "kalkulin1/look.h"
 
@@ -17,6 +18,7 @@
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -93,12 +95,15 @@ void RangeWindow::FormShow() {
 
 void RangeWindow::BadajClick() {
     listaWynikow->clear();
+    working().withdraw();
     Tempo->setProgress(0);
     const RangeReport report = rangeSearch(toStd(ZLewy->text()), toStd(ZPrawy->text()), search_);
     if (report.notice) notice(*report.notice);
     QStringList lines;
     for (const std::string& line : report.lines) lines << toQt(line);
     listaWynikow->setPlainText(lines.join(QLatin1Char('\n')));
+    working().offer(
+        [this, l = toStd(ZLewy->text()), r = toStd(ZPrawy->text())] { return rangeWorking(l, r, search_); });
     showProgress(Tempo, report.progress);
     if (!report.notice) announce(this, foundText(lines));
 }
@@ -107,6 +112,7 @@ void RangeWindow::CzystkaClick() {
     ZLewy->clear();
     ZPrawy->clear();
     listaWynikow->clear();
+    working().withdraw();
 }
 
 } // namespace kalkulin::natural

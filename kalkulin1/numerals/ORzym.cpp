@@ -1,6 +1,7 @@
 #include "ORzym.h"
 
 #include "roman.h"
+#include "roman_working.h"
 
 #include "kalkulin1/look.h"
 
@@ -12,6 +13,7 @@
 #include "common/ui/keyfilter.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +118,7 @@ void TForm1::NaRzymClick() {
     makeReadOnly(ENaDz);
     ENaDz->clear();
     Komentarz->clear();
+    working().withdraw();
     ENaRzym->setFocus();
     mode_ = Mode::ToRoman;
 }
@@ -128,6 +131,7 @@ void TForm1::NaArabClick() {
     makeEditable(ENaDz, kRomanLength);
     ENaDz->clear();
     Komentarz->clear();
+    working().withdraw();
     ENaDz->setFocus();
     mode_ = Mode::ToDecimal;
 }
@@ -138,10 +142,12 @@ void TForm1::BadajClick() {
         const RomanConversion conversion = toRoman(toStd(ENaRzym->text()));
         Komentarz->setText(toQt(conversion.comment));
         ENaDz->setText(toQt(conversion.result));
+        working().offer([n = toStd(ENaRzym->text())] { return toRomanWorking(n); });
     } else {
         const RomanConversion conversion = fromRoman(toStd(ENaDz->text()));
         ENaRzym->setText(toQt(conversion.result));
         Komentarz->setText(toQt(conversion.comment));
+        working().offer([r = toStd(ENaDz->text())] { return fromRomanWorking(r); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "USystemy.h"
 
 #include "bases.h"
+#include "bases_working.h"
 
 #include "kalkulin1/look.h"
 
@@ -13,6 +14,7 @@
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -86,12 +88,17 @@ void TSystemy::FormShow() {
     EPodst->clear();
     EPodst2->clear();
     LWynik->clear();
+    working().withdraw();
     EDana->setFocus();
 }
 
 void TSystemy::BadajSClick() {
     showOutcome(convertAction(toStd(EDana->text()), toStd(EPodst->text()), toStd(EPodst2->text())),
-                [this](const std::string& digits) { showResult(toQt(digits)); });
+                [this](const std::string& digits) {
+                    showResult(toQt(digits));
+                    working().offer([n = toStd(EDana->text()), s = toStd(EPodst->text()),
+                                     t = toStd(EPodst2->text())] { return basesWorking(n, s, t); });
+                });
     EDana->setFocus();
 }
 
