@@ -654,14 +654,32 @@ std::u32string_view trim(std::u32string_view s) {
     return s;
 }
 
+bool isRelation(char32_t c) {
+    return c == U'=' || c == U'≈' || c == U'<' || c == U'>' || c == U'≤' || c == U'≥' || c == U'≠';
+}
+
+// Whether `a sign b` holds; an order only between rational values.
+bool holds(const Value& a, char32_t sign, const Value& b) {
+    if (sign == U'=') return equal(a, b);
+    if (sign == U'≠') return !equal(a, b);
+    if (!isRational(a) || !isRational(b)) throw ReadError{"an order between roots"};
+    const int c = cmp(asRational(a), asRational(b));
+    switch (sign) {
+    case U'<': return c < 0;
+    case U'>': return c > 0;
+    case U'≤': return c <= 0;
+    default: return c >= 0; // ≥
+    }
+}
+
 // The faults of one Equation line, reading and binding x as it goes.
 std::optional<std::string> checkEquation(const std::string& text, std::optional<Value>& x) {
     const std::u32string line = decode(text);
     std::vector<std::u32string_view> segments;
-    std::vector<char32_t> signs; // the sign before each segment after the first
+    std::vector<char32_t> signs; // signs[i] stands between segments i and i + 1
     std::size_t start = 0;
     for (std::size_t i = 0; i <= line.size(); ++i) {
-        if (i == line.size() || line[i] == U'=' || line[i] == U'≈') {
+        if (i == line.size() || isRelation(line[i])) {
             segments.push_back(std::u32string_view(line).substr(start, i - start));
             if (i < line.size()) signs.push_back(line[i]);
             start = i + 1;
@@ -671,14 +689,15 @@ std::optional<std::string> checkEquation(const std::string& text, std::optional<
         if (signs[i] == U'≈') return "\"≈\" before the last value";
     std::size_t checked = segments.size();
     if (!signs.empty() && signs.back() == U'≈') --checked; // the rounded value the window shows
-    if (checked < 2 && (signs.empty() || signs.back() != U'≈')) return "no \"=\" in an equation";
+    if (signs.empty()) return "no \"=\" in an equation";
 
     const bool binds = !x && trim(segments[0]) == U"x";
-    std::optional<Value> previous;
-    std::string previousText;
+    std::optional<Value> anchor; // the last value read
+    std::size_t anchorAt = 0;    // its segment
     for (std::size_t i = binds ? 1 : 0; i < checked; ++i) {
         const std::u32string_view segment = trim(segments[i]);
-        if (segment.empty()) return "an empty side of \"=\"";
+        if (segment.empty())
+            return "an empty side of \"" + encode(std::u32string(1, signs[i == 0 ? 0 : i - 1])) + "\"";
         if (segment.find(U'…') != std::u32string_view::npos) continue; // digits left out: not evaluated
         Value v;
         try {
@@ -686,12 +705,22 @@ std::optional<std::string> checkEquation(const std::string& text, std::optional<
         } catch (const ReadError& e) {
             return "cannot read \"" + encode(segment) + "\": " + e.what;
         }
-        if (previous && !equal(*previous, v)) return show(*previous) + " ≠ " + show(v);
-        previous = std::move(v);
+        if (anchor) {
+            // Next to the last value its own sign holds; across a value left out,
+            // only a chain of "=" says anything.
+            bool onlyEquals = true;
+            for (std::size_t k = anchorAt; k < i; ++k) onlyEquals = onlyEquals && signs[k] == U'=';
+            const char32_t sign = anchorAt + 1 == i ? signs[anchorAt] : (onlyEquals ? U'=' : U'\0');
+            if (sign != U'\0' && !holds(*anchor, sign, v))
+                return show(*anchor) +
+                       (sign == U'=' ? " ≠ " : " is not " + encode(std::u32string(1, sign)) + " ") + show(v);
+        }
+        anchor = std::move(v);
+        anchorAt = i;
     }
     if (binds) {
-        if (!previous) return "x gets no value";
-        x = previous;
+        if (!anchor || signs[0] != U'=') return "x gets no value";
+        x = anchor;
     }
     return std::nullopt;
 }

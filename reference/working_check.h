@@ -11,6 +11,9 @@
 
 namespace kalkulin::reference {
 
+// Besides "=" a chain may compare with "<", ">", "≤", "≥" and "≠" ("7 · 7 = 49 > 47"),
+// each sign checked between its two neighbours.
+//
 // Empty when every Equation line of the working is true and no Text or Column line
 // holds "="; otherwise one message per faulty line, e.g.
 // "line 3: 84 = 2 · 36 + 11: 84 ≠ 83" or "line 2: 7 + : cannot read: …".

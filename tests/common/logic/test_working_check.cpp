@@ -51,6 +51,10 @@ const char* const kTrue[] = {
     "(2 + 3) · 4 = 20",
     "1/3 ≈ 0,33",
     "7! = 1 · 2 · 3 · 4 · 5 · 6 · 7 = 5040",
+    "7 · 7 = 49 > 47",
+    "1 + 2 + 4 = 7 < 8",
+    "1 + 3 = 4 ≠ 9",
+    "2 ≤ 2 ≥ 1",
 };
 
 TEST(WorkingCheck, TrueLinesPass) {
@@ -94,6 +98,10 @@ TEST(WorkingCheck, FalseOrUnreadableLinesAreReported) {
         {equationLine("x + 1 = 4"), "x has no value"},
         {equationLine("1 ≈ 2 = 3"), "≈"},
         {equationLine("2 + 2"), "no \"=\""},
+        {equationLine("7 · 7 = 49 > 50"), "49 is not > 50"},
+        {equationLine("1 + 2 + 4 = 7 < 6"), "7 is not < 6"},
+        {equationLine("2 + 2 = 4 ≠ 4"), "is not ≠"},
+        {equationLine("√2 < 2"), "order between roots"},
         {equationLine("4 = 4", "a = b: "), "words before"},
         {kalkulin::textLine("NWD = 12"), "outside an equation"},
         {kalkulin::columnLine("84 = 2 · 36"), "outside an equation"},
