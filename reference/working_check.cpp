@@ -596,7 +596,7 @@ private:
     }
 
     Value number() {
-        const mpz_class whole(wholeDigits());
+        const mpz_class whole(wholeDigits(), 10);
         if (decimals_ && peek() == U',' && (isDigit(peek(1)) || peek(1) == U'(')) {
             ++pos_;
             std::string fraction;
@@ -615,10 +615,10 @@ private:
                 ++pos_;
             }
             const mpz_class scale = powz(10, fraction.size());
-            mpq_class v(whole * scale + (fraction.empty() ? mpz_class(0) : mpz_class(fraction)), scale);
+            mpq_class v(whole * scale + (fraction.empty() ? mpz_class(0) : mpz_class(fraction, 10)), scale);
             if (!period.empty()) {
                 const mpz_class repeat = powz(10, period.size()) - 1;
-                v += mpq_class(mpz_class(period), scale * repeat);
+                v += mpq_class(mpz_class(period, 10), scale * repeat);
             }
             v.canonicalize();
             return rational(v);
@@ -631,11 +631,11 @@ private:
                 ++pos_;
                 skip();
                 if (isDigit(peek())) {
-                    const mpz_class top(wholeDigits());
+                    const mpz_class top(wholeDigits(), 10);
                     if (peek() != U'/') fail("a mixed number without its fraction");
                     ++pos_;
                     if (!isDigit(peek())) fail("a mixed number without its denominator");
-                    const mpz_class bottom(wholeDigits());
+                    const mpz_class bottom(wholeDigits(), 10);
                     if (bottom == 0) fail("division by zero");
                     mpq_class v(top, bottom);
                     v.canonicalize();
