@@ -57,7 +57,7 @@ Working rootWorking(std::int32_t n, std::int32_t k) {
     if (k == 1) {
         lines.push_back(textLine("Pierwiastek stopnia 1 z liczby to ta sama liczba: cała wychodzi przed "
                                  "pierwiastek."));
-        lines.push_back(equationLine(given + " = " + result, "Wynik: "));
+        lines.push_back(textLine("Wynik: " + result));
         return w;
     }
 
@@ -126,7 +126,10 @@ Working rootWorking(std::int32_t n, std::int32_t k) {
         if (taken != result) chain += " = " + result;
         lines.push_back(equationLine(chain));
     }
-    lines.push_back(equationLine(given == result ? result : given + " = " + result, "Wynik: "));
+    if (given == result)
+        lines.push_back(textLine("Wynik: " + result));
+    else
+        lines.push_back(equationLine(given + " = " + result, "Wynik: "));
     return w;
 }
 
