@@ -20,7 +20,7 @@ std::string num(const mpz_class& v) {
 }
 
 std::string num(std::int64_t v) {
-    return num(mpz_class(std::to_string(v)));
+    return num(mpz_class(std::to_string(v), 10));
 }
 
 std::string frac(const mpz_class& n, const mpz_class& d) {
@@ -183,7 +183,7 @@ std::optional<mpq_class> exactDecimal(std::string_view text) {
     }
     blanks();
     if (i != text.size()) return std::nullopt;
-    mpq_class value(digits.empty() ? mpz_class(0) : mpz_class(digits));
+    mpq_class value(digits.empty() ? mpz_class(0) : mpz_class(digits, 10));
     const long shift = exponent - places;
     if (shift >= 0)
         value *= mpq_class(tenTo(static_cast<unsigned long>(shift)));

@@ -35,13 +35,14 @@ std::string product(const mpz_class& l1, const mpz_class& m1, const mpz_class& l
 // The result as the window shows it: its whole part (or a sign alone) and its
 // proper fraction, written as one value: "5/6", "1 i 1/2", "−1/6", "−(3 i 1/2)", "2".
 std::string shownValue(const SumaLines& shown) {
-    if (shown.numerator.empty()) return num(mpz_class(shown.scale));
-    const std::string fraction = num(mpz_class(shown.numerator)) + "/" + num(mpz_class(shown.denominator));
+    if (shown.numerator.empty()) return num(mpz_class(shown.scale, 10));
+    const std::string fraction =
+        num(mpz_class(shown.numerator, 10)) + "/" + num(mpz_class(shown.denominator, 10));
     if (shown.scale.empty()) return fraction;
     if (shown.scale == "-") return std::string(kMinus) + fraction;
     if (shown.scale[0] == '-')
-        return std::string(kMinus) + "(" + num(mpz_class(shown.scale.substr(1))) + " i " + fraction + ")";
-    return num(mpz_class(shown.scale)) + " i " + fraction;
+        return std::string(kMinus) + "(" + num(mpz_class(shown.scale.substr(1), 10)) + " i " + fraction + ")";
+    return num(mpz_class(shown.scale, 10)) + " i " + fraction;
 }
 
 // The steps after the operation: the reduction by the NWD and the mixed number.

@@ -61,8 +61,8 @@ Working zamianaWorking(const std::string& text) {
         return w;
     }
 
-    const mpz_class dValue = decimals.empty() ? mpz_class(0) : mpz_class(decimals);
-    const mpz_class qValue = period.empty() ? mpz_class(0) : mpz_class(period);
+    const mpz_class dValue = decimals.empty() ? mpz_class(0) : mpz_class(decimals, 10);
+    const mpz_class qValue = period.empty() ? mpz_class(0) : mpz_class(period, 10);
     mpz_class top, bottom; // x = top/bottom before reducing
     if (p == 0) {
         bottom = tenTo(m);

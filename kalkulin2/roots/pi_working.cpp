@@ -44,10 +44,10 @@ Working piWorking(std::int32_t decimals) {
         std::size_t nines = 0;
         while (cut[cut.size() - 1 - nines] == '9') ++nines;
         if (nines > 0)
-            lines.push_back(
-                textLine("Na końcu stoi " +
-                         counted(static_cast<std::int64_t>(nines), "dziewiątka", "dziewiątki", "dziewiątek") +
-                         ": każda 9 zmienia się w 0, a 1 przechodzi na cyfrę przed nią."));
+            lines.push_back(textLine(
+                "Na końcu " + plural(static_cast<std::int64_t>(nines), "stoi", "stoją", "stoi") + " " +
+                counted(static_cast<std::int64_t>(nines), "dziewiątka", "dziewiątki", "dziewiątek") +
+                ": każda 9 zmienia się w 0, a 1 przechodzi na cyfrę przed nią."));
         const std::string unit = "0," + std::string(a - 1, '0') + "1";
         lines.push_back(equationLine(cut + " + " + unit + " = " + shown));
     }

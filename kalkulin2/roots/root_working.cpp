@@ -45,8 +45,8 @@ Working rootWorking(std::int32_t n, std::int32_t k) {
 
     // What the window shows: the factor before the root, and the root with what stays under it.
     const RootLines shown = rootLines(extractRoot(n, k), k);
-    const std::string result = (shown.przed.empty() ? "" : num(mpz_class(shown.przed))) +
-                               (shown.pod.empty() ? "" : sign + num(mpz_class(shown.pod)));
+    const std::string result = (shown.przed.empty() ? "" : num(mpz_class(shown.przed, 10))) +
+                               (shown.pod.empty() ? "" : sign + num(mpz_class(shown.pod, 10)));
 
     if (n <= 1) {
         lines.push_back(textLine("Pod pierwiastkiem jest " + num(std::int64_t{n}) +
