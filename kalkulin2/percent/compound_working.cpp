@@ -45,6 +45,29 @@ mpq_class power(const mpq_class& g, unsigned long e) {
     return mpq_class(n, d); // g is in lowest terms, so is its power
 }
 
+// Whether K · g^n can be short enough to write exactly: a lower bound on the
+// digits of its numerator and denominator, so that the long ones (1,05^9999 has
+// some 21 000 digits) are never formed, only approximated.
+bool withinReach(const mpq_class& k, const mpq_class& g, unsigned long n) {
+    auto digits = [n](const mpz_class& base, const mpz_class& factor) {
+        const double bits = static_cast<double>(mpz_sizeinbase(factor.get_mpz_t(), 2) - 1);
+        return static_cast<double>(mpz_sizeinbase(base.get_mpz_t(), 10)) +
+               static_cast<double>(n) * bits * 0.30103;
+    };
+    return digits(k.get_num(), g.get_num()) <= 3 * kExactLength &&
+           digits(k.get_den(), g.get_den()) <= 2 * kExactLength;
+}
+
+// Bits of the approximate amounts: far more than the four digits shown need,
+// even after 9999 roundings.
+constexpr mp_bitcnt_t kBits = 256;
+
+std::string approximate(const mpf_class& v) {
+    const mpq_class q(v);
+    if (q < 1000000000) return "≈ " + roundedText(q, 2, false);
+    return "≈ " + scientificText(q, 4);
+}
+
 } // namespace
 
 Working compoundWorking(const std::string& kText, const std::string& tText, const std::string& sText) {
@@ -72,24 +95,42 @@ Working compoundWorking(const std::string& kText, const std::string& tText, cons
     if (whole) {
         const unsigned long periods = t->get_num().get_ui();
         if (periods == 0) lines.push_back(textLine("Zero okresów: kapitał się nie zmienia."));
+        // The rows, exact while the amounts are short; past that the last rows
+        // are approximated with floats of kBits bits.
         mpq_class capital = *k;
+        std::optional<mpf_class> approx;
+        const mpf_class gf(g, kBits), sf(*s, kBits);
         for (unsigned long i = 1; i <= periods; ++i) {
             const bool show = periods <= kAllPeriods || i <= kEnds || i > periods - kEnds;
             if (!show) {
                 if (i == kEnds + 1) {
+                    const unsigned long before = periods - kEnds;
                     lines.push_back(textLine("… okresy " + num(static_cast<std::int64_t>(kEnds + 1)) + "–" +
-                                             num(static_cast<std::int64_t>(periods - kEnds)) +
+                                             num(static_cast<std::int64_t>(before)) +
                                              " liczymy tak samo; kapitał na początku okresu " +
-                                             num(static_cast<std::int64_t>(periods - kEnds + 1)) + " to " +
-                                             ks + " · " + gs + sup(static_cast<long>(periods - kEnds)) +
-                                             "."));
-                    capital = *k * power(g, periods - kEnds);
+                                             num(static_cast<std::int64_t>(before + 1)) + " to " + ks +
+                                             " · " + gs + sup(static_cast<long>(before)) + "."));
+                    if (withinReach(*k, g, periods)) {
+                        capital = *k * power(g, before);
+                    } else {
+                        mpf_class p(1, kBits);
+                        mpf_pow_ui(p.get_mpf_t(), gf.get_mpf_t(), before);
+                        approx = mpf_class(mpf_class(*k, kBits) * p, kBits);
+                    }
                 }
+                continue;
+            }
+            const std::string lead = "Okres " + num(static_cast<std::int64_t>(i)) + ": ";
+            if (approx) {
+                const mpf_class interest(*approx * sf / 100, kBits);
+                const mpf_class end(*approx + interest, kBits);
+                lines.push_back(textLine(lead + "kapitał na początku " + approximate(*approx) + ", odsetki " +
+                                         approximate(interest) + ", na końcu " + approximate(end) + "."));
+                *approx = end;
                 continue;
             }
             const mpq_class interest = capital * *s / 100;
             const mpq_class end = capital + interest;
-            const std::string lead = "Okres " + num(static_cast<std::int64_t>(i)) + ": ";
             const auto c = shortDecimal(capital), in = shortDecimal(interest), e = shortDecimal(end);
             if (c && in && e)
                 lines.push_back(equationLine(
@@ -101,7 +142,9 @@ Working compoundWorking(const std::string& kText, const std::string& tText, cons
         }
         const std::string formula = ks + " · (1 + " + ss + "/100)" + sup(static_cast<long>(periods)) + " = " +
                                     ks + " · " + gs + sup(static_cast<long>(periods));
-        if (auto exact = shortDecimal(capital)) {
+        std::optional<std::string> exact;
+        if (!approx) exact = shortDecimal(capital);
+        if (exact) {
             const std::optional<mpq_class> shownValue =
                 shown.find('E') == std::string::npos ? exactDecimal(shown) : std::nullopt;
             last = formula + " = " + *exact + (shownValue && *shownValue == capital ? " = " : " ≈ ") + shown;
