@@ -1,6 +1,7 @@
 #include "expansion_working.h"
 
 #include "expansion.h"
+#include "expansion_action.h"
 
 #include "common/logic/gcd.h"
 #include "common/logic/prime_factors.h"
@@ -62,7 +63,9 @@ Working expansionWorking(std::int32_t numerator, std::int32_t denominator) {
     const std::string expansion = shown.substr(0, countAt);
 
     if (b == 1) {
-        lines.push_back(textLine("Mianownik po skróceniu to 1: ułamek jest liczbą całkowitą."));
+        lines.push_back(textLine(numerator == 0
+                                     ? "Licznik jest zerem, więc ułamek jest równy 0."
+                                     : "Mianownik po skróceniu to 1: ułamek jest liczbą całkowitą."));
         lines.push_back(equationLine(given + " = " + expansion, "Wynik: "));
         return w;
     }
@@ -135,6 +138,17 @@ Working expansionWorking(std::int32_t numerator, std::int32_t denominator) {
                                  ? "Wynik: "
                                  : "Wynik (okres ma " + counted(period, "cyfrę", "cyfry", "cyfr") + "): ";
     lines.push_back(equationLine(given + " = " + expansion, lead));
+    return w;
+}
+
+Working expansionWorking(const std::string& licznik, const std::string& mianownik) {
+    const ExpansionReport report = expansionAction(licznik, mianownik);
+    const std::optional<std::int32_t> a = fieldValue(licznik), b = fieldValue(mianownik);
+    if (report.view && a && b) return expansionWorking(*a, *b);
+    Working w;
+    w.title = "Rozwinięcie dziesiętne ułamka";
+    w.helpPage = "rozwiniecie.html";
+    for (const std::string& notice : report.notices) w.lines.push_back(textLine(notice));
     return w;
 }
 

@@ -5,11 +5,15 @@
 #include "common/logic/working.h"
 
 #include <cstdint>
+#include <string>
 
 namespace kalkulin::fractions {
 
 // The working of numerator / denominator (numerator >= 0, denominator >= 1), ending
 // with the expansion the window shows.
 Working expansionWorking(std::int32_t numerator, std::int32_t denominator);
+// The same from the texts of the two fields, read as "Znajdź rozwinięcie" reads
+// them; texts it refuses give a working of the notice alone.
+Working expansionWorking(const std::string& licznik, const std::string& mianownik);
 
 } // namespace kalkulin::fractions

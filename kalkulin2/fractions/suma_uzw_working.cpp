@@ -1,5 +1,6 @@
 #include "suma_uzw_working.h"
 
+#include "common/logic/numtext.h"
 #include "kalkulin2/working_text.h"
 
 #include <gmpxx.h>
@@ -100,10 +101,14 @@ void multiply(std::vector<WorkingLine>& lines, const mpz_class& l1, const mpz_cl
 Working sumaWorking(Operation op, std::int32_t l1, std::int32_t m1, std::int32_t l2, std::int32_t m2) {
     Working w;
     w.helpPage = "ulamki.html";
-    const mpz_class L1(l1), M1(m1), L2(l2), M2(m2);
+    // A minus typed into a denominator goes into its numerator: the same fraction.
+    const bool flip1 = m1 < 0, flip2 = m2 < 0;
+    const mpz_class L1(flip1 ? -std::int64_t{l1} : l1), M1(flip1 ? -std::int64_t{m1} : m1);
+    const mpz_class L2(flip2 ? -std::int64_t{l2} : l2), M2(flip2 ? -std::int64_t{m2} : m2);
     const std::string expression = operand(L1, M1, false) + signOf(op) + operand(L2, M2, true);
     w.title = expression;
     auto& lines = w.lines;
+    if (flip1 || flip2) lines.push_back(textLine("Minus z mianownika przenosimy do licznika."));
 
     if (op == Operation::Divide && l2 == 0) {
         lines.push_back(
@@ -119,7 +124,7 @@ Working sumaWorking(Operation op, std::int32_t l1, std::int32_t m1, std::int32_t
         common = M1 / e * M2;
         const mpz_class k1 = M2 / e, k2 = M1 / e;
         const mpz_class n1 = L1 * k1, n2 = L2 * k2;
-        if (m1 == m2) {
+        if (M1 == M2) {
             lines.push_back(textLine("Ułamki mają wspólny mianownik " + num(M1) + "."));
         } else {
             lines.push_back(equationLine("NWW(" + num(M1) + ", " + num(M2) + ") = " + num(common),
@@ -133,7 +138,7 @@ Working sumaWorking(Operation op, std::int32_t l1, std::int32_t m1, std::int32_t
         }
         const mpz_class n = op == Operation::Add ? mpz_class(n1 + n2) : mpz_class(n1 - n2);
         std::string chain = expression;
-        if (m1 != m2) chain += " = " + operand(n1, common, false) + signOf(op) + operand(n2, common, true);
+        if (M1 != M2) chain += " = " + operand(n1, common, false) + signOf(op) + operand(n2, common, true);
         chain += " = " + frac(n, common);
         lines.push_back(
             equationLine(chain, op == Operation::Add ? "Dodajemy liczniki: " : "Odejmujemy liczniki: "));
@@ -142,12 +147,25 @@ Working sumaWorking(Operation op, std::int32_t l1, std::int32_t m1, std::int32_t
         multiply(lines, L1, M1, L2, M2);
     } else {
         // Dividing by l2/m2 is multiplying by m2/l2, its sign kept in the numerator.
-        const mpz_class rl = l2 < 0 ? mpz_class(-M2) : M2, rm = l2 < 0 ? mpz_class(-L2) : L2;
+        const mpz_class rl = L2 < 0 ? mpz_class(-M2) : M2, rm = L2 < 0 ? mpz_class(-L2) : L2;
         lines.push_back(equationLine(expression + " = " + product(L1, M1, rl, rm),
                                      "Dzielimy, mnożąc przez odwrotność dzielnika: "));
         multiply(lines, L1, M1, rl, rm);
     }
     lines.push_back(equationLine(expression + " = " + shownValue(shown), "Wynik: "));
+    return w;
+}
+
+Working sumaWorking(Operation op, const std::string& licznik1, const std::string& mian1,
+                    const std::string& licznik2, const std::string& mian2) {
+    const SumaAnswer answer = sumaAction(op, licznik1, mian1, licznik2, mian2);
+    if (!answer.notice)
+        return sumaWorking(op, *tryStrToInt(licznik1), *tryStrToInt(mian1), *tryStrToInt(licznik2),
+                           *tryStrToInt(mian2));
+    Working w;
+    w.title = "Działania na ułamkach zwykłych";
+    w.helpPage = "ulamki.html";
+    w.lines.push_back(textLine(*answer.notice));
     return w;
 }
 

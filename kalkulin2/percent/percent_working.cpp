@@ -1,5 +1,7 @@
 #include "percent_working.h"
 
+#include "compound.h"
+#include "compound_working.h"
 #include "percent.h"
 
 #include "common/logic/numtext.h"
@@ -150,6 +152,15 @@ Working percentRatioWorking(const std::string& aText, const std::string& bText) 
     }
     lines.push_back(textLine("Wynik: " + window));
     return w;
+}
+
+Working percentWorking(const PercentCalculation& calculation, const std::vector<std::string>& texts) {
+    auto text = [&texts](std::size_t i) { return i < texts.size() ? texts[i] : std::string(); };
+    if (&calculation == &kPercentOf) return percentOfWorking(text(0), text(1));
+    if (&calculation == &kNumberFromPercent) return numberFromPercentWorking(text(0), text(1));
+    if (&calculation == &kPercentRatio) return percentRatioWorking(text(0), text(1));
+    if (&calculation == &kCompoundInterest) return compoundWorking(text(0), text(1), text(2));
+    return refused("procenty.html");
 }
 
 } // namespace kalkulin::percent

@@ -5,6 +5,7 @@
 #include "common/logic/working.h"
 
 #include <string>
+#include <vector>
 
 namespace kalkulin::percent {
 
@@ -14,5 +15,10 @@ Working percentOfWorking(const std::string& p, const std::string& x);
 Working numberFromPercentWorking(const std::string& p, const std::string& w);
 // What percent a is of b.
 Working percentRatioWorking(const std::string& a, const std::string& b);
+
+struct PercentCalculation;
+// The working of a percent window's calculation (kPercentOf, kNumberFromPercent,
+// kPercentRatio or kCompoundInterest) on the texts of its fields, in their order.
+Working percentWorking(const PercentCalculation& calculation, const std::vector<std::string>& texts);
 
 } // namespace kalkulin::percent

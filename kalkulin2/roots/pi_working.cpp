@@ -1,5 +1,6 @@
 #include "pi_working.h"
 
+#include "digit_field.h"
 #include "pi_text.h"
 
 #include "kalkulin2/working_text.h"
@@ -52,6 +53,16 @@ Working piWorking(std::int32_t decimals) {
         lines.push_back(equationLine(cut + " + " + unit + " = " + shown));
     }
     lines.push_back(textLine("W oknie: π ≈ " + shown));
+    return w;
+}
+
+Working piWorking(const std::string& prec) {
+    const std::optional<std::int32_t> decimals = digitsValue(prec);
+    if (decimals && *decimals <= kMaxDecimals) return piWorking(*decimals);
+    Working w;
+    w.title = "Wartość liczby π";
+    w.helpPage = "pi.html";
+    w.lines.push_back(textLine(kEnterDataNotice));
     return w;
 }
 

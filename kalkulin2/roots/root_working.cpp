@@ -1,5 +1,6 @@
 #include "root_working.h"
 
+#include "digit_field.h"
 #include "root_extraction.h"
 
 #include "common/logic/prime_factors.h"
@@ -130,6 +131,16 @@ Working rootWorking(std::int32_t n, std::int32_t k) {
         lines.push_back(textLine("Wynik: " + result));
     else
         lines.push_back(equationLine(given + " = " + result, "Wynik: "));
+    return w;
+}
+
+Working rootWorking(const std::string& pierw, const std::string& st) {
+    const std::optional<std::int32_t> n = digitsValue(pierw), k = digitsValue(st);
+    if (n && k && *k > 0) return rootWorking(*n, *k);
+    Working w;
+    w.title = "Wyłączanie czynnika przed znak pierwiastka";
+    w.helpPage = "pierwiastek.html";
+    w.lines.push_back(textLine(kEnterDataNotice));
     return w;
 }
 

@@ -14,5 +14,8 @@ std::string rootSign(std::int32_t k);
 
 // The working of the root of degree k >= 1 of n >= 0, ending with what the window shows.
 Working rootWorking(std::int32_t n, std::int32_t k);
+// The same from the texts of the radicand and degree fields, read as "Wyłącz
+// czynnik" reads them; texts it refuses give a working of the notice alone.
+Working rootWorking(const std::string& pierw, const std::string& st);
 
 } // namespace kalkulin::roots

@@ -14,6 +14,7 @@
 #include "kalkulin2/percent/compound_working.h"
 #include "kalkulin2/percent/percent.h"
 #include "kalkulin2/percent/percent_working.h"
+#include "kalkulin2/roots/digit_field.h"
 #include "kalkulin2/roots/pi_text.h"
 #include "kalkulin2/roots/pi_working.h"
 #include "kalkulin2/roots/root_extraction.h"
@@ -600,6 +601,69 @@ TEST(WordsWorking, TableAndRandomNumbersEndWithTheirWordsAndDigits) {
     std::mt19937 draw(29);
     std::uniform_int_distribution<std::int32_t> number(0, 999999998);
     for (int i = 0; i < 100; ++i) expectWords(number(draw));
+}
+
+} // namespace
+
+namespace {
+
+// ---- From the fields' texts, as the windows offer them ------------------------------
+
+TEST(WorkingsFromTexts, ReadTheFieldsAsTheWindowsDo) {
+    using namespace kalkulin;
+    EXPECT_EQ(fractions::expansionWorking(std::string("0007"), std::string("012")),
+              fractions::expansionWorking(7, 12));
+    EXPECT_EQ(roots::rootWorking(std::string("072"), std::string("2")), roots::rootWorking(72, 2));
+    EXPECT_EQ(roots::piWorking(std::string("05")), roots::piWorking(5));
+    EXPECT_EQ(fractions::sumaWorking(Operation::Add, std::string("1"), std::string("2"), std::string("1"),
+                                     std::string("3")),
+              fractions::sumaWorking(Operation::Add, 1, 2, 1, 3));
+    EXPECT_EQ(percent::percentWorking(percent::kPercentOf, {"12,5", "80"}),
+              percent::percentOfWorking("12,5", "80"));
+    EXPECT_EQ(percent::percentWorking(percent::kNumberFromPercent, {"64", "1"}),
+              percent::numberFromPercentWorking("64", "1"));
+    EXPECT_EQ(percent::percentWorking(percent::kPercentRatio, {"1", "3"}),
+              percent::percentRatioWorking("1", "3"));
+    EXPECT_EQ(percent::percentWorking(percent::kCompoundInterest, {"1000", "2", "5"}),
+              percent::compoundWorking("1000", "2", "5"));
+}
+
+TEST(WorkingsFromTexts, RefusedTextsGiveTheWindowsNotice) {
+    using namespace kalkulin;
+    auto only = [](const Working& w) { return shown(w); };
+    EXPECT_EQ(only(fractions::expansionWorking(std::string(""), std::string("0"))),
+              (std::vector<std::string>{fractions::kEnterDataCorrectly, fractions::kZeroDenominator}));
+    EXPECT_EQ(only(roots::rootWorking(std::string("72"), std::string("0"))),
+              std::vector<std::string>{roots::kEnterDataNotice});
+    EXPECT_EQ(only(roots::piWorking(std::string(""))), std::vector<std::string>{roots::kEnterDataNotice});
+    EXPECT_EQ(only(fractions::sumaWorking(Operation::Add, std::string("1"), std::string("0"),
+                                          std::string("1"), std::string("3"))),
+              std::vector<std::string>{fractions::kSumaZeroDenominator});
+    EXPECT_EQ(only(percent::percentWorking(percent::kPercentOf, {"", "80"})),
+              std::vector<std::string>{percent::kPercentNotice});
+}
+
+TEST(WorkingsFromTexts, APastedMinusInADenominatorMovesToTheNumerator) {
+    using kalkulin::fractions::sumaAction;
+    const struct {
+        Operation op;
+        const char *l1, *m1, *l2, *m2;
+    } cases[] = {{Operation::Add, "1", "-2", "1", "3"},
+                 {Operation::Subtract, "1", "2", "-1", "-3"},
+                 {Operation::Multiply, "-3", "-4", "2", "-9"},
+                 {Operation::Divide, "3", "4", "5", "-8"}};
+    for (const auto& c : cases) {
+        const auto answer = sumaAction(c.op, c.l1, c.m1, c.l2, c.m2);
+        ASSERT_FALSE(answer.notice.has_value());
+        const Working w = kalkulin::fractions::sumaWorking(c.op, std::string(c.l1), std::string(c.m1),
+                                                           std::string(c.l2), std::string(c.m2));
+        EXPECT_EQ(shown(w).front(), "Minus z mianownika przenosimy do licznika.");
+        const auto& r = answer.lines;
+        std::vector<std::string> result;
+        if (!r.numerator.empty()) result.push_back(r.numerator + "/" + r.denominator);
+        if (!r.scale.empty() && r.scale != "-") result.push_back(r.scale.substr(r.scale[0] == '-' ? 1 : 0));
+        expectSound(w, result, std::string(c.l1) + "/" + c.m1 + " " + c.l2 + "/" + c.m2);
+    }
 }
 
 } // namespace
