@@ -3,7 +3,9 @@
 #include "HostWindow.h"
 #include "guard.h"
 #include "help.h"
+#include "jak.h"
 #include "spoken.h"
+#include "working_offer.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,6 +26,22 @@ ModuleWindow::ModuleWindow(const QString& className, const Look& look)
     QPalette p = palette();
     p.setColor(QPalette::Window, look.moduleBackground);
     setPalette(p);
+    working_ = new WorkingOffer(this);
+    jak_ = addJakControl(this, *working_, jakCorner(look.moduleSize));
+}
+
+QRect ModuleWindow::jakCorner(QSize window) {
+    // Inside the window's frame, clear of its two-pixel edge.
+    const QSize size(36, 18);
+    return QRect(QPoint(window.width() - size.width() - 4, window.height() - size.height() - 4), size);
+}
+
+void ModuleWindow::placeJak(const QRect& place, QWidget* on) {
+    if (on && jak_->parentWidget() != on) {
+        jak_->setParent(on);
+        jak_->show(); // a control given a new parent is hidden until shown again
+    }
+    jak_->setGeometry(place);
 }
 
 QPushButton* ModuleWindow::addCzystka(void (ModuleWindow::*clear)()) {

@@ -6,9 +6,11 @@
 #include "common/ui/controls.h"
 #include "common/ui/guard.h"
 #include "common/ui/help.h"
+#include "common/ui/jak.h"
 #include "common/ui/qtext.h"
 #include "common/ui/sound.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,6 +46,8 @@ TMenue::TMenue() {
     setAttribute(Qt::WA_QuitOnClose, false); // the main window ends the program, not the drill
     buildControls();
     buildMenu();
+    working_ = new ui::WorkingOffer(this);
+    ui::addJakControl(centralWidget(), *working_, {236, 86, 40, 20}); // right of the answer
 
     for (int digit = 0; digit <= 9; ++digit) onClick(key(digit), [this, digit] { KeyClick(digit); });
     onClick(Cof, [this] { CofClick(); });

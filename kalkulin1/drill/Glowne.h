@@ -22,6 +22,7 @@ class QPushButton;
 class QTimer;
 
 namespace kalkulin::ui {
+class WorkingOffer;
 class ColorPanel;
 class Gauge;
 class SvgPicture;
@@ -33,6 +34,9 @@ class TMenue : public QMainWindow {
     Q_OBJECT
 public:
     TMenue();
+
+    // What the window offers to explain ("Jak to policzyć?"): the working of what it shows.
+    ui::WorkingOffer& working() { return *working_; }
 
     // The modal About window of the "O autorze" entry.
     void setAboutBox(QDialog* about) { about_ = about; }
@@ -121,6 +125,7 @@ private:
     std::array<QAction*, 7> settingsEntries_{};
     std::array<QAction*, 6> defaults_{};
     records::SeriesRecorder recorder_{records::kDrill};
+    ui::WorkingOffer* working_ = nullptr;
 };
 
 } // namespace kalkulin::drill

@@ -74,6 +74,7 @@ TPotenga::TPotenga() : ModuleWindow(QStringLiteral("TPotenga"), kalkulin1::kLook
     Badaj->setAccessibleDescription(QStringLiteral("Oblicza potęgę"));
     onClick(Badaj, [this] { BadajClick(); });
     setActionButton(Badaj);
+    placeJak({228, 96, 36, 18}); // right of the action button
     setHelpPage(QStringLiteral("potega.html"));
 
     ColorPanel2 = new ColorPanel(QColor(255, 251, 240), this);

@@ -64,6 +64,7 @@ TRozklad::TRozklad() : ModuleWindow(QStringLiteral("TRozklad"), kalkulin1::kLook
     Badaj->setAccessibleDescription(QStringLiteral("Rozkłada liczbę na czynniki pierwsze"));
     onClick(Badaj, [this] { BadajClick(); });
     setActionButton(Badaj);
+    placeJak({228, 96, 36, 18}); // right of the action button
     setHelpPage(helpPageOfTopic(kHelpContext));
 
     Wynik = new ResultLine(this);

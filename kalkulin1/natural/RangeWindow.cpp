@@ -59,6 +59,7 @@ RangeWindow::RangeWindow(const QString& className, const QString& title, const Q
     Badaj->setAccessibleDescription(QStringLiteral("Szuka w podanym przedziale"));
     onClick(Badaj, [this] { BadajClick(); });
     setActionButton(Badaj);
+    placeJak({232, 170, 36, 20}); // right of the action button
 
     Tempo = makeTempo(this);
     Czystka = addCzystka(&RangeWindow::CzystkaClick);

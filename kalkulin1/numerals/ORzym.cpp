@@ -87,6 +87,7 @@ TForm1::TForm1() : ModuleWindow(QStringLiteral("TForm1"), kalkulin1::kLook) {
     onClick(NaArab, [this] { NaArabClick(); });
     onClick(Badaj, [this] { BadajClick(); });
     setActionButton(Badaj);
+    placeJak({220, 92, 36, 18}, PanelArab); // on the panel, right of the comment
     setHelpPage(QStringLiteral("rzymski.html"));
 
     // The clear button every module window carries; this window binds nothing to it.

@@ -92,6 +92,7 @@ TRozw::TRozw() : ModuleWindow(QStringLiteral("TRozw"), kalkulin2::kLook) {
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Znajdź rozwinięcie"), {66, 105, 150, 22});
     onClick(Badaj, [this] { BadajClick(); });
     setActionButton(Badaj);
+    placeJak({230, 106, 36, 20}); // right of the action button
     setHelpPage(QStringLiteral("rozwiniecie.html"));
 
     Panel2 = makePanel(this, "Panel2", {8, 132, 266, 66});

@@ -111,6 +111,7 @@ TSumaUZw::TSumaUZw() : ModuleWindow(QStringLiteral("TSumaUZw"), kalkulin2::kLook
 
     // Four operations and no single default one: Enter in a field presses nothing.
     setHelpPage(QStringLiteral("ulamki.html"));
+    placeJak({241, 57, 36, 18}); // right of the second fraction
     Czystka = addCzystka(&TSumaUZw::CzystkaClick);
     setTabOrder(Licznik1, Mian1);
     setTabOrder(Mian1, Licznik2);

@@ -60,6 +60,7 @@ TZamiana::TZamiana() : ModuleWindow(QStringLiteral("TZamiana"), kalkulin2::kLook
     Badaj->setAccessibleName(QStringLiteral("Zamień na ułamek zwykły"));
     onClick(Badaj, [this] { BadajClick(); });
     setActionButton(Badaj);
+    placeJak({230, 59, 36, 19}); // above the action button
     setHelpPage(QStringLiteral("zamiana.html"));
 
     Label6 = makeLabel(this, "Label6", QStringLiteral("Po zamienie otrzymujemy:"), {20, 106, 240, 18});

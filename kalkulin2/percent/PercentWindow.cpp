@@ -79,6 +79,7 @@ PercentWindow::PercentWindow(const PercentLayout& layout, const PercentCalculati
     Badaj = makeActionButton(this, "Badaj", QStringLiteral("Znajdź wartość"), {24, 178, 233, 20});
     onClick(Badaj, [this] { BadajClick(); });
     setActionButton(Badaj);
+    placeJak({230, 156, 36, 18}); // between the result and the action button
     setHelpPage(QStringLiteral("procenty.html"));
 
     Czystka = addCzystka(&PercentWindow::CzystkaClick);

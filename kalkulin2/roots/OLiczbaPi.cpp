@@ -36,6 +36,7 @@ TLiczbaPi::TLiczbaPi() : ModuleWindow(QStringLiteral("TLiczbaPi"), kalkulin2::kL
     Badaj->setAccessibleName(QStringLiteral("Oblicz wartość liczby pi"));
     onClick(Badaj, [this] { BadajClick(); });
     setActionButton(Badaj);
+    placeJak({232, 76, 36, 18}); // right of the action button
     setHelpPage(QStringLiteral("pi.html"));
 
     // A memo whose lines wrap anywhere (the digits have no blanks) and which never scrolls.

@@ -85,6 +85,7 @@ TPierwiastki::TPierwiastki() : ModuleWindow(QStringLiteral("TPierwiastki"), kalk
     resultPanel->setObjectName(QStringLiteral("resultPanel"));
     resultPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     resultPanel->setGeometry(8, 128, 266, 70);
+    placeJak({226, 48, 36, 18}, resultPanel); // the result panel's empty corner
     LbRw = makePanelLabel(resultPanel, "LbRw", QString(), {kRwLeft, kResultTop, 12, 24});
     LbRw->setText(QStringLiteral("="));
     LbRw->setAlignment(Qt::AlignCenter);

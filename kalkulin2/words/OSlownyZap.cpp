@@ -1,11 +1,14 @@
 #include "OSlownyZap.h"
 
+#include "common/ui/ColorPanel.h"
 #include "common/ui/Gauge.h"
 #include "common/ui/controls.h"
 #include "common/ui/guard.h"
 #include "common/ui/help.h"
+#include "common/ui/jak.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 #include "kalkulin2/words/slownie.h"
 
 #include <QAction>
@@ -29,6 +32,8 @@ TForm1::TForm1() {
     setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
     buildControls();
     buildMenu();
+    working_ = new ui::WorkingOffer(this);
+    ui::addJakControl(answerPanel, *working_, {106, 30, 40, 21}); // right of the answer field
 
     connect(Sprawdz, &QPushButton::clicked, this, &TForm1::SprawdzClick);
     connect(Nastepny, &QPushButton::clicked, this, &TForm1::NastepnyClick);

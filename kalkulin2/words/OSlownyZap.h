@@ -19,6 +19,7 @@ class QPushButton;
 class QTextEdit;
 
 namespace kalkulin::ui {
+class WorkingOffer;
 class ColorPanel;
 class Gauge;
 } // namespace kalkulin::ui
@@ -29,6 +30,9 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     TForm1();
+
+    // What the window offers to explain ("Jak to policzyć?"): the working of what it shows.
+    ui::WorkingOffer& working() { return *working_; }
 
     Quiz& quiz() { return quiz_; }
 
@@ -89,6 +93,7 @@ private:
     Quiz quiz_{random_, clock_};
     bool placed_ = false;
     records::SeriesRecorder recorder_{records::kQuiz};
+    ui::WorkingOffer* working_ = nullptr;
 };
 
 } // namespace kalkulin::words
