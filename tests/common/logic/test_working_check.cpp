@@ -58,6 +58,8 @@ const char* const kTrue[] = {
     "1/3 ≈ 0,33",
     "7! = 1 · 2 · 3 · 4 · 5 · 6 · 7 = 5040",
     "7 · 7 = 49 > 47",
+    "0012 = 12", // as typed: leading zeros are decimal, not octal
+    "0,08 = 2/25",
     "1 + 2 + 4 = 7 < 8",
     "1 + 3 = 4 ≠ 9",
     "2 ≤ 2 ≥ 1",
