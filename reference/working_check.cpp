@@ -389,22 +389,34 @@ private:
     }
 
     Value product() {
-        Value v = signedFactor();
+        Value v = fraction();
         for (;;) {
             skip();
             const char32_t c = peek();
             if (c == U'·') {
                 ++pos_;
-                v = multiply(v, signedFactor());
-            } else if (c == U':' || c == U'/') {
+                v = multiply(v, fraction());
+            } else if (c == U':') {
                 ++pos_;
-                v = divide(v, signedFactor());
+                v = divide(v, fraction());
             } else if (c == U'z' && pos_ > 0 && isSpace(s_[pos_ - 1]) && isSpace(peek(1))) {
                 ++pos_; // "12,5% z 80": of
-                v = multiply(v, signedFactor());
+                v = multiply(v, fraction());
             } else {
                 return v;
             }
+        }
+    }
+
+    // "a/b" is a fraction: its bar binds closer than "·" and ":", so that
+    // "3/4 : 5/8" divides one fraction by the other.
+    Value fraction() {
+        Value v = signedFactor();
+        for (;;) {
+            skip();
+            if (peek() != U'/') return v;
+            ++pos_;
+            v = divide(v, signedFactor());
         }
     }
 

@@ -1,6 +1,7 @@
 #include "ORozw.h"
 
 #include "expansion_action.h"
+#include "expansion_working.h"
 
 #include "kalkulin2/look.h"
 
@@ -14,6 +15,7 @@
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -151,6 +153,7 @@ void TRozw::FormShow() {
     Mianownik->setText(QStringLiteral("1"));
     Kreska->resize(0, Kreska->sizeHint().height());
     Wynik->clear();
+    working().withdraw();
     LMian->clear();
     LLicznik->clear();
     Licznik->setFocus();
@@ -170,11 +173,14 @@ void TRozw::BadajClick() {
     LMian->move(view.layout.mianLeft, LMian->y());
     Kreska->resize(view.layout.kreskaWidth, Kreska->sizeHint().height());
     Wynik->setPlainText(toQt(view.wynik));
+    working().offer(
+        [l = toStd(Licznik->text()), m = toStd(Mianownik->text())] { return expansionWorking(l, m); });
     announce(this, heardExpansion(Wynik->toPlainText()));
 }
 
 void TRozw::CzystkaClick() {
     Wynik->clear();
+    working().withdraw();
 }
 
 } // namespace kalkulin::fractions

@@ -1,6 +1,7 @@
 #include "OSumaUZw.h"
 
 #include "suma_uzw.h"
+#include "suma_uzw_working.h"
 
 #include "kalkulin2/look.h"
 
@@ -13,6 +14,9 @@
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
+
+#include <array>
 
 #include <QLabel>
 #include <QPushButton>
@@ -151,10 +155,15 @@ void TSumaUZw::operationClick(Operation op) {
     SCale->clear();
     Lsuma->clear();
     mSuma->clear();
+    working().withdraw();
     const SumaAnswer answer = sumaAction(op, toStd(Licznik1->text()), toStd(Mian1->text()),
                                          toStd(Licznik2->text()), toStd(Mian2->text()));
     if (answer.notice) notice(*answer.notice);
     showLines(answer.lines);
+    if (!answer.notice)
+        working().offer(
+            [op, t = std::array{toStd(Licznik1->text()), toStd(Mian1->text()), toStd(Licznik2->text()),
+                                toStd(Mian2->text())}] { return sumaWorking(op, t[0], t[1], t[2], t[3]); });
     const QString heard = heardFraction(SCale->text(), Lsuma->text(), mSuma->text());
     if (!answer.notice && !heard.isEmpty()) announce(this, QStringLiteral("Wynik: ") + heard);
 }
@@ -181,6 +190,7 @@ void TSumaUZw::CzystkaClick() {
     Licznik2->clear();
     Mian2->clear();
     Kreska->resize(0, Kreska->height());
+    working().withdraw();
 }
 
 } // namespace kalkulin::fractions

@@ -1,6 +1,7 @@
 #include "OZamiana.h"
 
 #include "zamiana.h"
+#include "zamiana_working.h"
 
 #include "kalkulin2/look.h"
 
@@ -13,6 +14,7 @@
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +108,7 @@ void TZamiana::BadajClick() {
         lbKreska->resize(lines.barWidth, lbKreska->height());
         LbLicz->setText(toQt(lines.numerator));
         LbMian->setText(toQt(lines.denominator));
+        working().offer([text = toStd(Dana->text())] { return zamianaWorking(text); });
         announce(this, QStringLiteral("Po zamianie otrzymujemy: ") +
                            heardFraction(LbCalk->text(), LbLicz->text(), LbMian->text()));
     });
@@ -117,6 +120,7 @@ void TZamiana::CzystkaClick() {
     LbLicz->clear();
     LbMian->clear();
     LbCalk->clear();
+    working().withdraw();
 }
 
 } // namespace kalkulin::fractions

@@ -1,6 +1,7 @@
 #include "PercentWindow.h"
 
 #include "percent.h"
+#include "percent_working.h"
 
 #include "kalkulin2/look.h"
 
@@ -14,6 +15,7 @@
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -95,13 +97,16 @@ void PercentWindow::FormShow() {
 void PercentWindow::BadajClick() {
     std::vector<std::string> texts;
     for (const QLineEdit* field : fields_) texts.push_back(toStd(field->text()));
-    showOutcome(percentAction(calculation_, texts),
-                [this](const std::string& text) { result_->setText(toQt(text)); });
+    showOutcome(percentAction(calculation_, texts), [this, &texts](const std::string& text) {
+        result_->setText(toQt(text));
+        working().offer([&calculation = calculation_, texts] { return percentWorking(calculation, texts); });
+    });
 }
 
 void PercentWindow::CzystkaClick() {
     for (QLineEdit* field : fields_) field->clear();
     result_->clear();
+    working().withdraw();
 }
 
 } // namespace kalkulin::percent

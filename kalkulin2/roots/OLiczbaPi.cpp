@@ -1,6 +1,7 @@
 #include "OLiczbaPi.h"
 
 #include "pi_text.h"
+#include "pi_working.h"
 
 #include "kalkulin2/look.h"
 
@@ -12,6 +13,7 @@
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,7 @@ void TLiczbaPi::FormShow() {
 void TLiczbaPi::BadajClick() {
     showOutcome(piAction(toStd(Prec->text())), [this](const std::string& text) {
         WartPi->setPlainText(toQt(text));
+        working().offer([prec = toStd(Prec->text())] { return piWorking(prec); });
         // Heard by its start and its number of decimals; the memo holds them all.
         const QString digits = WartPi->toPlainText().simplified();
         const qsizetype comma = digits.indexOf(QLatin1Char(','));
@@ -80,6 +83,7 @@ void TLiczbaPi::BadajClick() {
 
 void TLiczbaPi::CzystkaClick() {
     WartPi->clear();
+    working().withdraw();
     Prec->setText(QStringLiteral("2"));
     Prec->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "WylPierw.h"
 
 #include "root_extraction.h"
+#include "root_working.h"
 
 #include "kalkulin2/look.h"
 
@@ -14,6 +15,7 @@
 #include "common/ui/notice.h"
 #include "common/ui/qtext.h"
 #include "common/ui/spoken.h"
+#include "common/ui/working_offer.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -139,6 +141,7 @@ void TPierwiastki::BadajClick() {
         ImPierw->setVisible(lines.sign.has_value());
         LbWyk->setText(toQt(lines.wyk));
         Lbpod->setText(toQt(lines.pod));
+        working().offer([n = toStd(Pierw->text()), k = toStd(St->text())] { return rootWorking(n, k); });
         announce(this, heardRoot());
     });
 }
@@ -160,6 +163,7 @@ void TPierwiastki::CzystkaClick() {
     Lbpod->clear();
     LbPrzed->clear();
     Pierw->clear();
+    working().withdraw();
 }
 
 } // namespace kalkulin::roots

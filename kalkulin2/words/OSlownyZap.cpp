@@ -10,6 +10,7 @@
 #include "common/ui/spoken.h"
 #include "common/ui/working_offer.h"
 #include "kalkulin2/words/slownie.h"
+#include "kalkulin2/words/words_working.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -98,14 +99,17 @@ void TForm1::FormShow() {
 
 void TForm1::LevelClick(int level) {
     act([this, level] { return quiz_.chooseLevel(level); });
+    working().withdraw();
 }
 
 void TForm1::Zawody2Click() {
     act([this] { return quiz_.toggleCompetition(); });
+    working().withdraw();
 }
 
 void TForm1::NastepnyClick() {
     act([this] { return quiz_.next(); });
+    working().withdraw();
     // The question is heard as it appears (also the same number twice); the focus stays on the answer.
     if (const QString words = esLOWNY->toPlainText(); !words.isEmpty())
         announceInstead(esLOWNY, QStringLiteral("Liczba słownie: ") + words);
@@ -115,6 +119,7 @@ void TForm1::NastepnyClick() {
 void TForm1::SprawdzClick() {
     const std::int32_t before = quiz_.questionCount();
     act([this] { return quiz_.check(); });
+    if (quiz_.questionCount() != before) working().offer([n = quiz_.target()] { return wordsWorking(n); });
     announceAgain(Grat); // "Wpisz liczbę!" again is heard again
     recordCheck(before);
 }
@@ -138,6 +143,7 @@ void TForm1::Powtorkabledow1Click() {
             numbers.push_back(static_cast<std::int32_t>(number));
     if (numbers.empty()) return;
     act([this, &numbers] { return quiz_.startGivenSeries(std::move(numbers)); });
+    working().withdraw();
 }
 
 // --- the records -----------------------------------------------------------------
