@@ -29,6 +29,14 @@ for id in pl.kalkulin.Kalkulin1 pl.kalkulin.Kalkulin2; do
     grep -q "<binary>$program</binary>" "$metainfo"
     echo "$id: installed and valid"
 done
+# The class server's tool finds its helper and its schema under the prefix: without
+# them it stops at once (1); with them it shows its usage (2).
+server_status=0
+"$prefix/bin/kalkulin-serwer" >/dev/null 2>&1 || server_status=$?
+[ "$server_status" -eq 2 ]
+test -s "$prefix/share/kalkulin/serwer/schema.sql"
+printf 'haslo' | "$prefix/libexec/kalkulin/kalkulin-serwer-pomocnik" scram | grep -q '^SCRAM-SHA-256\$4096:'
+echo "kalkulin-serwer: installed with its helper and schema"
 # The two programs have icons of their own.
 ! cmp -s "$prefix/share/icons/hicolor/scalable/apps/pl.kalkulin.Kalkulin1.svg" \
          "$prefix/share/icons/hicolor/scalable/apps/pl.kalkulin.Kalkulin2.svg"
@@ -50,3 +58,5 @@ grep -q 'qt6-translations-l10n' <<<"$depends"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-sqlite'
 # So is Qt's Wayland platform, the only one a desktop without XWayland leaves.
 grep -q 'qt6-wayland' <<<"$depends"
+# The class server's tool runs on PostgreSQL, which the programs do not need.
+dpkg-deb -f "$deb" Suggests | grep -q 'postgresql-contrib'
