@@ -3,8 +3,11 @@
 // folder, so nothing else on the machine hears or disturbs it), records the sink's
 // monitor with parec while the program's player plays each sound 20 times, one answer
 // right after the other's sound has ended, and finds each play in the recording.
+// `everySoundAtOnce` (what ctest runs) tests the four sounds side by side, each in a
+// process of its own with its own server: `everyPlayIsHeard:<sound>` alone.
 #include "common/ui/sound.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -28,6 +31,7 @@ constexpr int kGapMs = 400;      // between the end of one play and the next
 constexpr int kSilentMs = 250;   // the silence that parts two plays in the recording
 constexpr double kLoud = 0.1;    // a 10 ms frame is sound above this share of the loudest frame's RMS
 constexpr double kHeard = 200.0; // the loudest frame of a recording with sound in it, at least (of 32767)
+constexpr const char* kSounds[] = {"Pop", "Jaaa", "Waaahaha", "Trąbka"};
 
 // Which 10 ms frames of 16-bit mono samples are sound; `peak` is the loudest frame's RMS.
 std::vector<bool> loudFrames(const QByteArray& pcm, int offset, double* peak = nullptr) {
@@ -89,8 +93,9 @@ class TestSoundHeard : public QObject {
         return env;
     }
 
-private slots:
-    void initTestCase() {
+    // Starts this process's PulseAudio server, once, and points the player at it.
+    void startServer() {
+        if (server.state() != QProcess::NotRunning) return;
         const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
         QVERIFY2(!pulseaudio.isEmpty() && !parec.isEmpty(), "needs pulseaudio and parec (scripts/deps.sh)");
@@ -112,18 +117,52 @@ private slots:
         qputenv("PULSE_SINK", "heard");
     }
 
+private slots:
     void cleanupTestCase() {
+        if (server.state() == QProcess::NotRunning) return;
         server.terminate();
         if (!server.waitForFinished(5000)) server.kill();
     }
 
+    // The four sounds at once, each tested alone by this program in a process of
+    // its own (with its own server, recorder and player): every play of each heard.
+    void everySoundAtOnce() {
+        struct Run {
+            QString name;
+            QProcess* process;
+        };
+        std::vector<Run> runs;
+        for (const char* name : kSounds) {
+            auto* process = new QProcess(this);
+            process->setProcessChannelMode(QProcess::MergedChannels);
+            process->start(QCoreApplication::applicationFilePath(),
+                           {QStringLiteral("everyPlayIsHeard:") + QString::fromUtf8(name)});
+            runs.push_back({QString::fromUtf8(name), process});
+        }
+        for (const Run& run : runs) run.process->waitForFinished(240000);
+        for (const Run& run : runs) {
+            QVERIFY2(run.process->state() == QProcess::NotRunning, qPrintable(run.name));
+            const QString output = QString::fromUtf8(run.process->readAll());
+            for (const QString& line : output.split(QLatin1Char('\n')))
+                if (line.startsWith(QLatin1String("QINFO  : ")))
+                    qInfo().noquote() << line.mid(9);
+                else if (line.startsWith(QLatin1String("FAIL")))
+                    qInfo().noquote() << line;
+            QVERIFY2(run.process->exitStatus() == QProcess::NormalExit && run.process->exitCode() == 0,
+                     qPrintable(run.name + QStringLiteral(":\n") + output));
+            // The process tested its sound, not nothing: one row ran and passed.
+            QVERIFY2(output.contains(QStringLiteral("Totals: 3 passed, 0 failed")), qPrintable(output));
+        }
+    }
+
     void everyPlayIsHeard_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"Pop", "Jaaa", "Waaahaha", "Trąbka"})
-            QTest::newRow(name) << QString::fromUtf8(name);
+        for (const char* name : kSounds) QTest::newRow(name) << QString::fromUtf8(name);
     }
     void everyPlayIsHeard() {
         QFETCH(QString, name);
+        startServer();
+        if (QTest::currentTestFailed()) return;
         QFile wav(soundResource(name));
         QVERIFY(wav.open(QIODevice::ReadOnly));
         const QByteArray data = wav.readAll();
@@ -153,22 +192,42 @@ private slots:
             // The first play loads the sound and may start late: the next waits for it.
             QTest::qWait(soundMs + kGapMs + (play == 0 ? 1500 : 0));
         }
-        QTest::qWait(500);
+        // The recording is kept until it holds the last play's slot, however late the
+        // sounds come out on a busy machine (as late as the first one did).
+        QByteArray recorded;
+        const bool whole = QTest::qWaitFor(
+            [&] {
+                recorded += recorder.readAllStandardOutput();
+                const std::vector<Burst> heard = bursts(loudFrames(recorded, 0));
+                const qint64 late = heard.empty() ? 0 : heard.front().startFrame * 10 - asked.front();
+                return qint64(recorded.size()) / 2 * 1000 / kRate >=
+                       asked.back() + late + soundMs + kGapMs + 200;
+            },
+            10000);
+        if (!whole) qInfo("The recording ends before the last play's slot does.");
         recorder.terminate();
         QVERIFY(recorder.waitForFinished(5000));
-        const QByteArray recorded = recorder.readAllStandardOutput();
+        recorded += recorder.readAllStandardOutput();
 
         // Each play has its slot in the recording, from a little before it was asked
-        // for to a little before the next, shifted by the delay of the first play's
-        // sound (where the first burst begins). A play is heard when its slot holds at
-        // least 40% of the sound: on a busy machine a stream may stutter, so not all of
-        // it, but a lost play leaves its slot silent.
+        // for to a little before the next, shifted by the delay of the sound: that of
+        // the second play (where the first burst after it was asked for begins), since
+        // the first play loads the sound and may come out later than the rest (its
+        // slot is the longest). A play is heard when its slot holds at least 40% of
+        // the sound: on a busy machine a stream may stutter, so not all of it, but a
+        // lost play leaves its slot silent.
         double peak = 0;
         const std::vector<bool> loud = loudFrames(recorded, 0, &peak);
         const std::vector<Burst> heard = bursts(loud);
         QVERIFY2(peak >= kHeard && !heard.empty(), "nothing heard");
         const double ownMs = ownBursts.front().loudFrames * 10.0;
-        const qint64 delay = heard.front().startFrame * 10 - asked.front();
+        const qint64 firstDelay = heard.front().startFrame * 10 - asked.front();
+        qint64 delay = firstDelay;
+        for (const Burst& burst : heard)
+            if (burst.startFrame * 10 >= asked[1]) {
+                delay = burst.startFrame * 10 - asked[1];
+                break;
+            }
         int plays = 0;
         QStringList slotMs;
         for (std::size_t k = 0; k < asked.size(); ++k) {
@@ -180,15 +239,17 @@ private slots:
             if (ms >= ownMs * 0.4) ++plays;
             slotMs << QString::number(ms);
         }
-        qInfo().noquote() << QStringLiteral("%1: %2 ms of sound, played %3 times %4 ms apart; %5 s recorded, "
-                                            "loudest %6, first sound %7 ms after it was asked for; %8 of %3 "
-                                            "plays heard; sound ms in each play's slot: %9")
+        qInfo().noquote() << QStringLiteral(
+                                 "%1: %2 ms of sound, played %3 times %4 ms apart; %5 s recorded, "
+                                 "loudest %6, first sound %7 ms after it was asked for, the second %8 ms; "
+                                 "%9 of %3 plays heard; sound ms in each play's slot: %10")
                                  .arg(name)
                                  .arg(ownMs)
                                  .arg(kPlays)
                                  .arg(soundMs + kGapMs)
                                  .arg(double(recorded.size()) / 2 / kRate, 0, 'f', 1)
                                  .arg(peak, 0, 'f', 0)
+                                 .arg(firstDelay)
                                  .arg(delay)
                                  .arg(plays)
                                  .arg(slotMs.join(QLatin1Char(' ')));
