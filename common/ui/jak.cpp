@@ -5,6 +5,7 @@
 #include "desktop.h"
 #include "help.h"
 #include "look.h"
+#include "module.h"
 #include "readable_document.h"
 #include "spoken.h"
 #include "working_offer.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLibrary>
+#include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -223,9 +226,26 @@ void TJak::placeBeside(QWidget* tool) {
     move(place.topLeft());
 }
 
+void TJak::print() {
+    using PrintDocument = bool (*)(const QTextDocument*, QWidget*, const QString&);
+    static const PrintDocument printDocument = [] {
+        const char* const symbol = "kalkulinPrintDocument";
+        QLibrary* module = loadModule(QStringLiteral(KALKULIN_PRINT_MODULE_RELATIVE), {symbol});
+        return module ? reinterpret_cast<PrintDocument>(module->resolve(symbol)) : nullptr;
+    }();
+    if (!printDocument) {
+        QMessageBox::warning(this, jakName(), QStringLiteral("Drukowanie nie jest dostępne."));
+        return;
+    }
+    const QString title = accessibleDescription();
+    printDocument(document(), this, title.isEmpty() ? jakName() : jakName() + QStringLiteral(" ") + title);
+}
+
 void TJak::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
+    } else if (event->matches(QKeySequence::Print)) {
+        print();
     } else {
         QTextBrowser::keyPressEvent(event);
     }
