@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -237,8 +238,13 @@ void TJak::print() {
         QMessageBox::warning(this, jakName(), QStringLiteral("Drukowanie nie jest dostępne."));
         return;
     }
-    const QString title = accessibleDescription();
-    printDocument(document(), this, title.isEmpty() ? jakName() : jakName() + QStringLiteral(" ") + title);
+    // The name a PDF file is offered under: what is worked out, without the
+    // characters a file name is better without.
+    QString name = QStringLiteral("Jak to policzyć");
+    if (const QString title = accessibleDescription(); !title.isEmpty())
+        name += QStringLiteral(" - ") + title;
+    static const QRegularExpression unsafe(QStringLiteral("[?/\\\\:*\"<>|]"));
+    printDocument(document(), this, name.remove(unsafe));
 }
 
 void TJak::keyPressEvent(QKeyEvent* event) {
