@@ -5,6 +5,7 @@
 #include "desktop.h"
 #include "help.h"
 #include "look.h"
+#include "module.h"
 #include "readable_document.h"
 #include "spoken.h"
 #include "working_offer.h"
@@ -14,6 +15,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLibrary>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -223,9 +227,31 @@ void TJak::placeBeside(QWidget* tool) {
     move(place.topLeft());
 }
 
+void TJak::print() {
+    using PrintDocument = bool (*)(const QTextDocument*, QWidget*, const QString&);
+    static const PrintDocument printDocument = [] {
+        const char* const symbol = "kalkulinPrintDocument";
+        QLibrary* module = loadModule(QStringLiteral(KALKULIN_PRINT_MODULE_RELATIVE), {symbol});
+        return module ? reinterpret_cast<PrintDocument>(module->resolve(symbol)) : nullptr;
+    }();
+    if (!printDocument) {
+        QMessageBox::warning(this, jakName(), QStringLiteral("Drukowanie nie jest dostępne."));
+        return;
+    }
+    // The name a PDF file is offered under: what is worked out, without the
+    // characters a file name is better without.
+    QString name = QStringLiteral("Jak to policzyć");
+    if (const QString title = accessibleDescription(); !title.isEmpty())
+        name += QStringLiteral(" - ") + title;
+    static const QRegularExpression unsafe(QStringLiteral("[?/\\\\:*\"<>|]"));
+    printDocument(document(), this, name.remove(unsafe));
+}
+
 void TJak::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
+    } else if (event->matches(QKeySequence::Print)) {
+        print();
     } else {
         QTextBrowser::keyPressEvent(event);
     }

@@ -8,7 +8,7 @@
 // While it is open it follows the tools: each new result of its tool window
 // replaces the page, and another tool window opened, or offering a working,
 // takes it over. Escape closes it and gives the keyboard back to the window that
-// had it.
+// had it; Ctrl+P prints the page.
 #include <QMargins>
 #include <QPointer>
 #include <QRect>
@@ -39,6 +39,9 @@ public:
 
     // The offer whose working is shown.
     WorkingOffer* following() const { return offer_; }
+
+    // Prints the page through Qt's print dialog (to a printer or a PDF file).
+    void print();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

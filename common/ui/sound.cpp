@@ -1,8 +1,8 @@
 #include "sound.h"
 
+#include "module.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLibrary>
 
 namespace kalkulin::ui {
@@ -17,26 +17,15 @@ struct Player {
     Loaded loaded = nullptr;
 };
 
-// The player module: where the installation puts it beside the program's folder
-// ("../lib/kalkulin/..." from it), or, for a program deeper in a build tree (a
-// test), at that place from the nearest folder above that has it. Without it the
-// programs are silent.
+// The player module; without it the programs are silent.
 const Player& player() {
     static const Player found = [] {
         Player p;
-        QStringList places;
-        for (QDir dir(QCoreApplication::applicationDirPath());;) {
-            places << QDir::cleanPath(dir.filePath(QStringLiteral(KALKULIN_SOUND_MODULE_RELATIVE)));
-            if (!dir.cdUp()) break;
-        }
-        for (const QString& place : places) {
-            if (!QFile::exists(place)) continue;
-            QLibrary module(place);
-            if (!module.load()) continue;
-            p.play = reinterpret_cast<Play>(module.resolve("kalkulinPlaySound"));
-            p.loaded = reinterpret_cast<Loaded>(module.resolve("kalkulinSoundLoaded"));
-            if (p.play && p.loaded) break;
-            p = {};
+        const char* const play = "kalkulinPlaySound";
+        const char* const loaded = "kalkulinSoundLoaded";
+        if (QLibrary* module = loadModule(QStringLiteral(KALKULIN_SOUND_MODULE_RELATIVE), {play, loaded})) {
+            p.play = reinterpret_cast<Play>(module->resolve(play));
+            p.loaded = reinterpret_cast<Loaded>(module->resolve(loaded));
         }
         return p;
     }();

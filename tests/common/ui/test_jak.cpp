@@ -13,7 +13,12 @@
 #include "window_test.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -296,6 +301,54 @@ private slots:
         QTest::keyClick(jak(), Qt::Key_Down);
         QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
                  QStringLiteral(" 45 | 3"));
+    }
+
+    // Ctrl+P prints the page through Qt's print dialog, here into a PDF file; a
+    // cancelled dialog prints nothing and leaves the window as it was.
+    void ctrlPPrintsThroughTheDialog() {
+        open(launcherA, a);
+        a->working().offer([] { return sample("Rozkład 360"); });
+        QTest::keyClick(a, Qt::Key_F2);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("jak.pdf"));
+        for (const bool accept : {false, true}) {
+            QString dialogClass;
+            whenModal([&](QWidget* modal) {
+                dialogClass = QString::fromLatin1(modal->metaObject()->className());
+                auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
+                auto* file = modal->findChild<QLineEdit*>(QStringLiteral("filename"));
+                if (accept && printers && file) {
+                    printers->setCurrentIndex(printers->count() - 1); // "to a PDF file" ends the list
+                    file->setText(pdf);
+                }
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    accept ? dialog->accept() : dialog->reject();
+            });
+            QTest::keyClick(jak(), Qt::Key_P, Qt::ControlModifier);
+            QCOMPARE(dialogClass, QStringLiteral("QPrintDialog"));
+            QVERIFY(jak()->isVisible());
+            QFile printed(pdf);
+            QCOMPARE(printed.exists(), accept);
+        }
+        QFile printed(pdf);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.read(5) == "%PDF-");
+        QVERIFY(printed.size() > 1000);
+    }
+
+    // Each program's contents page tells of the control and its key.
+    void contentsPageTellsOfF2() {
+        for (const QString& file : {QFINDTESTDATA("../../../kalkulin1/help/index.html"),
+                                    QFINDTESTDATA("../../../kalkulin2/help/index.html")}) {
+            QFile contents(file);
+            QVERIFY2(contents.open(QIODevice::ReadOnly), qPrintable(file));
+            const QString page = QString::fromUtf8(contents.readAll());
+            const qsizetype section = page.indexOf(QStringLiteral("<h2>Jak to policzyć?</h2>"));
+            QVERIFY(section > 0);
+            const QString text = page.mid(section, page.indexOf(QStringLiteral("<h2>"), section + 4) - section);
+            for (const char* told : {"<b>Jak?</b>", "<b>F2</b>", "<b>Ctrl+P</b>", "<b>Esc</b>"})
+                QVERIFY2(text.contains(QLatin1String(told)), told);
+        }
     }
 
     // The link at the end opens the tool's help page in the help viewer.
