@@ -321,7 +321,7 @@ private slots:
 
     void itsHelpPage() {
         QCOMPARE(rozw->helpPage(), QStringLiteral("rozwiniecie.html"));
-        QVERIFY(QFile::exists(QStringLiteral(":/help/rozwiniecie.html")));
+        QVERIFY(QFile::exists(QStringLiteral(":/help/kalkulin2/rozwiniecie.html")));
         rozw->activateWindow();
         QTRY_VERIFY(rozw->isActiveWindow());
         QTest::keyClick(rozw, Qt::Key_F1);
