@@ -20,9 +20,13 @@
 namespace kalkulin1 {
 
 Windows startUp() {
-    kalkulin::ui::startApplication({QStringLiteral("Kalkulin 1"), QStringLiteral("kalkulin1"),
-                                    QStringLiteral("pl.kalkulin.Kalkulin1"), QStringLiteral("Kalkulin"),
-                                    QStringLiteral(":/pictures/icon.svg")});
+    kalkulin::ui::startApplication(
+        {QStringLiteral("Kalkulin 1"),
+         QStringLiteral("kalkulin1"),
+         QStringLiteral("pl.kalkulin.Kalkulin1"),
+         QStringLiteral("Kalkulin"),
+         QStringLiteral(":/pictures/icon.svg"),
+         {{kalkulin::natural::TRozklad::kHelpContext, QStringLiteral("rozklad.html")}}});
 
     namespace na = kalkulin::natural;
     namespace nu = kalkulin::numerals;

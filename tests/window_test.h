@@ -15,11 +15,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -113,6 +116,76 @@ private:
 inline QAccessible::Role spokenRole(QObject* widget) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     return iface ? iface->role() : QAccessible::NoRole;
+}
+
+// What is wrong with a program's help pages, the resource folder `folder`
+// (":/help/kalkulin1") whose contents page "index.html" has the program's section
+// `section`: each fault a line, none when all is well. Every link of every page
+// leads to a page of the folder, and to an anchor of it that exists (a renamed or
+// missing page or section, or a link to the other program's pages, which are not
+// in this program, shows here); every tool page is listed in the contents in one
+// section, the program's, and leads back to the contents, to that section if to
+// any.
+[[nodiscard]] inline QStringList helpFaults(const QString& folder, const QString& section) {
+    QStringList faults;
+    const QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files);
+    const QString contents = QStringLiteral("index.html");
+    if (!pages.contains(contents)) faults << QStringLiteral("no ") + contents;
+    if (pages.size() < 2) faults << QStringLiteral("no tool pages");
+    QHash<QString, QList<QUrl>> links;     // each page's links, a link within the page under its name
+    QHash<QString, QStringList> anchors;   // each page's anchor names
+    QHash<QString, QStringList> sectionOf; // a page listed in the contents: the sections it stands in
+    for (const QString& page : pages) {
+        QFile file(folder + QLatin1Char('/') + page);
+        if (!file.open(QIODevice::ReadOnly)) {
+            faults << page + QStringLiteral(": unreadable");
+            continue;
+        }
+        QTextDocument shown;
+        shown.setHtml(QString::fromUtf8(file.readAll()));
+        QString inSection; // the last anchor of the contents passed
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+            for (auto part = block.begin(); !part.atEnd(); ++part) {
+                const QTextCharFormat format = part.fragment().charFormat();
+                if (!format.isAnchor()) continue;
+                for (const QString& name : format.anchorNames()) {
+                    anchors[page] << name;
+                    inSection = name;
+                }
+                if (format.anchorHref().isEmpty()) continue;
+                QUrl link(format.anchorHref());
+                if (link.path().isEmpty()) link.setPath(page);
+                links[page] << link;
+                if (page == contents && link.path() != contents &&
+                    !sectionOf[link.path()].contains(inSection))
+                    sectionOf[link.path()] << inSection;
+            }
+    }
+    if (!anchors[contents].contains(section)) faults << contents + QStringLiteral(": no section ") + section;
+    for (const QString& page : pages) {
+        for (const QUrl& target : std::as_const(links[page])) {
+            const QString where = page + QStringLiteral(" -> ") + target.toString();
+            if (!pages.contains(target.path()))
+                faults << where + QStringLiteral(": no such page");
+            else if (target.hasFragment() && !anchors[target.path()].contains(target.fragment()))
+                faults << where + QStringLiteral(": no such anchor");
+        }
+        if (page == contents) continue;
+        if (sectionOf[page] != QStringList{section})
+            faults << page + QStringLiteral(": listed in the contents under ") +
+                          (sectionOf[page].isEmpty() ? QStringLiteral("nothing")
+                                                     : sectionOf[page].join(QStringLiteral(", ")));
+        bool back = false; // to the contents, at the program's section if at a section
+        for (const QUrl& target : std::as_const(links[page])) {
+            if (target.path() != contents) continue;
+            back = true;
+            if (target.hasFragment() && target.fragment() != section)
+                faults << page + QStringLiteral(" -> ") + target.toString() +
+                              QStringLiteral(": not its section");
+        }
+        if (!back) faults << page + QStringLiteral(": no way back to the contents");
+    }
+    return faults;
 }
 
 // Whether the help viewer shows the contents page at its section `anchor`: that

@@ -22,6 +22,8 @@ void startApplication(const ApplicationInfo& info) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     setHelpFile(info.helpFile);
     setHelpSection(info.name);
+    setHelpFolder(QStringLiteral(":/help/") + info.name);
+    setHelpTopics(info.helpTopics);
 }
 
 QString applicationTitle() {

@@ -1,9 +1,10 @@
 #pragma once
 // What each program sets before it makes its first window: its title, its name,
-// its icon, its help file and its section of the help contents; and that only its
-// main window's closing ends the run.
+// its icon, its help file, its help pages and topics; and that only its main
+// window's closing ends the run.
 #include <QString>
 #include <functional>
+#include <map>
 
 class QWidget;
 
@@ -11,10 +12,12 @@ namespace kalkulin::ui {
 
 struct ApplicationInfo {
     QString title;       // "Kalkulin 1": the main window's caption and the error box's title
-    QString name;        // "kalkulin1"; also the anchor of its section of the help contents
+    QString name;        // "kalkulin1"; also the anchor of its section of its help contents,
+                         // whose pages lie under ":/help/kalkulin1/"
     QString desktopFile; // "pl.kalkulin.Kalkulin1"
     QString helpFile;    // "Kalkulin"
     QString icon = {};   // the windows' icon, a resource of the program, as installed for the desktop
+    std::map<int, QString> helpTopics = {}; // its help topics: a number and the page it opens
 };
 
 // The title is kept here rather than as Qt's display name, which the window

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace kalkulin::ui {
 
@@ -29,6 +30,8 @@ QAccessibleInterface* helpDocument(const QString&, QObject* object) {
 namespace {
 QString theHelpFile = QStringLiteral("Kalkulin");
 QString theSection;
+QString theFolder = QStringLiteral(":/help");
+std::map<int, QString> theTopics;
 QPointer<HelpViewer> theViewer;
 
 HelpViewer* viewer() {
@@ -119,11 +122,21 @@ QString helpContentsPage() {
     return theSection.isEmpty() ? kContents : kContents + QLatin1Char('#') + theSection;
 }
 
+void setHelpFolder(const QString& folder) {
+    theFolder = folder;
+    if (theViewer) theViewer->setSearchPaths({theFolder});
+}
+QString helpFolder() {
+    return theFolder;
+}
+
+void setHelpTopics(std::map<int, QString> topics) {
+    theTopics = std::move(topics);
+}
+
 QString helpPageOfTopic(int topic) {
-    switch (topic) {
-    case 101: return QStringLiteral("rozklad.html");
-    default: return kContents;
-    }
+    const auto found = theTopics.find(topic);
+    return found == theTopics.end() ? kContents : found->second;
 }
 
 void helpContents() {
@@ -167,7 +180,7 @@ HelpViewer::HelpViewer() {
         made && !dynamic_cast<ReadableDocument*>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     setOpenLinks(true);
-    setSearchPaths({QStringLiteral(":/help")});
+    setSearchPaths({theFolder});
     resize(560, 480);
 }
 
@@ -180,7 +193,7 @@ void HelpViewer::showPage(const QString& page) {
         returnTo_ = active;
         placeBeside(this, active);
     }
-    setSource(QUrl(QStringLiteral("qrc:/help/") + page));
+    setSource(QUrl(QStringLiteral("qrc") + theFolder + QLatin1Char('/') + page));
     show();
     raise();
     activateWindow();

@@ -1,11 +1,15 @@
 #pragma once
 // The help layer: the programs make three requests — the contents page, a topic
 // by its number, and quit — over the Polish pages compiled into the resources.
-// The contents page has one section for each program, anchored by the program's
-// name ("index.html#kalkulin2"); the contents request opens the running program's
-// section. The viewer is made on the first request, so start-up pays nothing for it.
+// Each program brings its own pages, under ":/help/<program>/" (":/help/kalkulin1/"):
+// a contents page, "index.html", with the program's section anchored by its name
+// ("index.html#kalkulin2"), and a page for each tool. The contents request opens
+// the running program's section; its topic numbers are its own. The viewer is made
+// on the first request, so start-up pays nothing for it.
 #include <QPointer>
 #include <QTextBrowser>
+
+#include <map>
 
 namespace kalkulin::ui {
 
@@ -20,13 +24,22 @@ QString helpSection();
 // What the contents request opens: "index.html#kalkulin1", or "index.html".
 QString helpContentsPage();
 
+// The resource folder of the running program's pages (":/help/kalkulin1"); pages
+// are named within it.
+void setHelpFolder(const QString& folder);
+QString helpFolder();
+
+// The running program's topics: a topic number and the page it opens.
+void setHelpTopics(std::map<int, QString> topics);
+
 void helpContents();
 void helpTopic(int topic);
 // A page by its file name ("nwd.html"): the help of one tool window.
 void helpPage(const QString& page);
 void helpQuit();
 
-// The page a topic number opens; the contents page for an unknown topic.
+// The page a topic number opens; the contents page for a topic the running
+// program does not have.
 QString helpPageOfTopic(int topic);
 
 class HelpViewer : public QTextBrowser {

@@ -139,6 +139,9 @@ bool TMenue::FormKeyPress(int key, const QString& text, Qt::KeyboardModifiers mo
 
 void TMenue::MenuClick(const std::function<void(Drill&)>& choose) {
     act([this, &choose] { choose(drill_); });
+    // A setting opens no task: what it puts in the task field ("0", "0+0") is a
+    // placeholder, and is not announced as a task.
+    if (drill_.phase() != Phase::Open) announceInstead(Pierwsza, QString());
 }
 
 void TMenue::WynikChange(const QString& text) {

@@ -54,14 +54,18 @@ QLabel* makeEchoLabel(QWidget* panel, const char* name, const QString& meaning, 
 
 // The echo's font: fixed pitch, every character exactly as wide as the layout
 // counts (kEchoCharWidth pixels), so a shorter text moved by whole characters
-// stands centred over or under the longer one. Measured when the window is first
-// shown, not when it is built.
+// stands centred over or under the longer one. Five pixels a character would
+// leave a face of 9 px, too small to read; the face is 12 px high and drawn
+// narrower instead, then the last fraction of a pixel is taken up by the spacing.
+// Measured when the window is first shown, not when it is built.
 QFont echoFont(QFont font) {
     font.setFamily(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    font.setPixelSize(9);
+    font.setPixelSize(kEchoPixelSize);
     font.setBold(true);
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    if (wide > kEchoCharWidth) font.setStretch(qRound(100.0 * kEchoCharWidth / wide));
     const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
     font.setLetterSpacing(QFont::AbsoluteSpacing, kEchoCharWidth - advance);
     return font;

@@ -22,6 +22,7 @@ struct EchoLayout {
 };
 inline constexpr int kEchoLeft = 56;
 inline constexpr int kEchoCharWidth = 5;
+inline constexpr int kEchoPixelSize = 12; // the height of the echo's face
 
 EchoLayout echoLayout(const std::string& numeratorFactors, const std::string& denominatorFactors);
 

@@ -15,6 +15,7 @@
 #include "common/ui/application.h"
 #include "common/ui/help.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
@@ -46,6 +47,17 @@ private slots:
             if (top != w.host) QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
         QVERIFY(w.host->followTimer()->isActive());
         QCOMPARE(w.host->followTimer()->interval(), 100);
+    }
+
+    // Kalkulin 1 brings its own help: a contents page with its section, a page for
+    // each tool, topic 101 for the factorisation window; no pages of Kalkulin 2.
+    void ownHelpPages() {
+        QCOMPARE(ui::helpFolder(), QStringLiteral(":/help/kalkulin1"));
+        QCOMPARE(QDir(QStringLiteral(":/help")).entryList(), QStringList{QStringLiteral("kalkulin1")});
+        const QStringList faults = helpFaults(ui::helpFolder(), QStringLiteral("kalkulin1"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(ui::helpPageOfTopic(kalkulin::natural::TRozklad::kHelpContext),
+                 QStringLiteral("rozklad.html"));
     }
 
     void hostShownResetsTheReferences() {

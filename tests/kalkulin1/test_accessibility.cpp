@@ -150,9 +150,12 @@ private slots:
         w.host->Rachuj->click();
         QTRY_VERIFY(w.menue->isVisible());
         w.menue->Zawody1->trigger();
+        announced->take();
+        w.menue->N5sekund1->trigger(); // puts the placeholder "0+0" where the task stands…
+        QCOMPARE(w.menue->Pierwsza->text(), QStringLiteral("0+0"));
         w.menue->BezLimitu1->trigger();
         QVERIFY(w.menue->BezLimitu1->isChecked());
-        announced->take();
+        QCOMPARE(announced->take(), QStringList{}); // …which is no task to hear
         QString last;
         for (int asked = 1; asked <= 10; ++asked) {
             w.menue->Nast->click();

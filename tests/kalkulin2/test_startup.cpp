@@ -20,6 +20,7 @@
 #include "common/ui/application.h"
 #include "common/ui/help.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QtTest>
 
@@ -51,6 +52,19 @@ private slots:
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != w.host) QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
         QVERIFY(w.host->followTimer()->isActive());
+    }
+
+    // Kalkulin 2 brings its own help: a contents page with its section and a page
+    // for each tool; no topic numbers, and nothing of Kalkulin 1's: its pages,
+    // its sounds, its icon.
+    void ownHelpPages() {
+        QCOMPARE(ui::helpFolder(), QStringLiteral(":/help/kalkulin2"));
+        QCOMPARE(QDir(QStringLiteral(":/help")).entryList(), QStringList{QStringLiteral("kalkulin2")});
+        const QStringList faults = helpFaults(ui::helpFolder(), QStringLiteral("kalkulin2"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(ui::helpPageOfTopic(101), QStringLiteral("index.html"));
+        QVERIFY(!QDir(QStringLiteral(":/sounds")).exists());
+        QVERIFY(!QFile::exists(QStringLiteral(":/pictures/icon.svg")));
     }
 
     void noModuleWindowIsMadeAtStart() {

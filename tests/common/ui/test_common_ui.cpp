@@ -31,6 +31,8 @@ using kalkulin::test::whenModal;
 namespace {
 
 const Look kPlain{.moduleSize = {279, 203}};
+// The help viewer's test pages (help/): the shared layer has no pages of its own.
+const QString kPages = QStringLiteral(":/help/proba");
 
 class CountingModule : public ModuleWindow {
 public:
@@ -299,72 +301,43 @@ private slots:
         QCOMPARE(text, QStringLiteral("Floating point overflow."));
     }
 
+    // A topic number opens the page the running program gives it; a topic the
+    // program does not have opens the contents.
     void helpTopics() {
-        QCOMPARE(helpPageOfTopic(101), QStringLiteral("rozklad.html"));
+        QCOMPARE(helpFolder(), QStringLiteral(":/help/kalkulin1")); // as the program's name
+        setHelpFolder(kPages);
+        setHelpTopics({{101, QStringLiteral("strona.html")}});
+        QCOMPARE(helpPageOfTopic(101), QStringLiteral("strona.html"));
         QCOMPARE(helpPageOfTopic(7), QStringLiteral("index.html"));
         helpTopic(101);
-        QVERIFY(HelpViewer::instance()->toPlainText().contains(QStringLiteral("czynniki pierwsze")));
+        QVERIFY(HelpViewer::instance()->toPlainText().contains(QStringLiteral("temat o numerze")));
+        QCOMPARE(HelpViewer::instance()->source(), QUrl(QStringLiteral("qrc:/help/proba/strona.html")));
         helpQuit();
         QVERIFY(!HelpViewer::instance()->isVisible());
+        setHelpTopics({});
+        QCOMPARE(helpPageOfTopic(101), QStringLiteral("index.html"));
     }
 
-    // Every help page is listed in the contents and leads back to it, and every link
-    // of every page leads to a page that exists, and to an anchor of it that exists:
-    // a renamed or missing page or section shows here. The contents has one section
-    // for each program, anchored by the program's name; each tool page stands in
-    // one section, and its way back leads to the contents, to that section if to any.
-    void helpLinksLeadToPages() {
-        const QStringList pages =
-            QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
-        const QString contents = QStringLiteral("index.html");
-        const QStringList sections = {QStringLiteral("kalkulin1"), QStringLiteral("kalkulin2")};
-        QVERIFY(pages.contains(contents));
-        QVERIFY(pages.size() > 1);
-        QHash<QString, QList<QUrl>> links;   // each page's links, a link within the page under its name
-        QHash<QString, QStringList> anchors; // each page's anchor names
-        QHash<QString, QString> sectionOf;   // a page listed in the contents: the section it stands in
-        for (const QString& page : pages) {
-            QFile file(QStringLiteral(":/help/") + page);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QTextDocument shown;
-            shown.setHtml(QString::fromUtf8(file.readAll()));
-            QString section;
-            for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
-                for (auto part = block.begin(); !part.atEnd(); ++part) {
-                    const QTextCharFormat format = part.fragment().charFormat();
-                    if (!format.isAnchor()) continue;
-                    for (const QString& name : format.anchorNames()) {
-                        anchors[page] << name;
-                        if (sections.contains(name)) section = name;
-                    }
-                    if (format.anchorHref().isEmpty()) continue;
-                    QUrl link(format.anchorHref());
-                    if (link.path().isEmpty()) link.setPath(page);
-                    links[page] << link;
-                    if (page == contents && link.path() != contents) sectionOf.insert(link.path(), section);
-                }
-        }
-        for (const QString& section : sections)
-            QVERIFY2(anchors[contents].contains(section), qPrintable(section));
-        for (const QString& page : pages) {
-            for (const QUrl& target : std::as_const(links[page])) {
-                const QString where = page + QStringLiteral(" -> ") + target.toString();
-                QVERIFY2(pages.contains(target.path()), qPrintable(where));
-                if (target.hasFragment())
-                    QVERIFY2(anchors[target.path()].contains(target.fragment()), qPrintable(where));
-            }
-            if (page == contents) continue;
-            QVERIFY2(sectionOf.contains(page), qPrintable(page));
-            QVERIFY2(sections.contains(sectionOf[page]), qPrintable(page));
-            bool back = false; // to the contents, at the page's own section if at a section
-            for (const QUrl& target : std::as_const(links[page])) {
-                if (target.path() != contents) continue;
-                back = true;
-                QVERIFY2(!target.hasFragment() || target.fragment() == sectionOf[page],
-                         qPrintable(page + QStringLiteral(" -> ") + target.toString()));
-            }
-            QVERIFY2(back, qPrintable(page));
-        }
+    // The check every program runs over its pages finds each kind of fault: the test
+    // pages hold one of each.
+    void helpFaultsAreFound() {
+        using kalkulin::test::helpFaults;
+        const auto sorted = [](QStringList list) {
+            list.sort();
+            return list;
+        };
+        QCOMPARE(sorted(helpFaults(kPages, QStringLiteral("pierwszy"))),
+                 sorted({QStringLiteral("index.html -> brak.html: no such page"),
+                         QStringLiteral("index.html -> strona.html#nic: no such anchor"),
+                         QStringLiteral("druga.html: listed in the contents under drugi"),
+                         QStringLiteral("druga.html -> index.html#drugi: not its section"),
+                         QStringLiteral("sierota.html: listed in the contents under nothing"),
+                         QStringLiteral("sierota.html: no way back to the contents")}));
+        QVERIFY(helpFaults(kPages, QStringLiteral("trzeci"))
+                    .contains(QStringLiteral("index.html: no section trzeci")));
+        QCOMPARE(helpFaults(QStringLiteral(":/help/nic"), QStringLiteral("pierwszy")),
+                 QStringList({QStringLiteral("no index.html"), QStringLiteral("no tool pages"),
+                              QStringLiteral("index.html: no section pierwszy")}));
     }
 
     // The contents request opens the running program's section, its heading at the
@@ -372,7 +345,7 @@ private slots:
     void helpContentsOpenTheProgramsSection() {
         QCOMPARE(helpSection(), QStringLiteral("kalkulin1"));
         QCOMPARE(helpContentsPage(), QStringLiteral("index.html#kalkulin1"));
-        for (const QString& section : {QStringLiteral("kalkulin2"), QStringLiteral("kalkulin1")}) {
+        for (const QString& section : {QStringLiteral("drugi"), QStringLiteral("pierwszy")}) {
             setHelpSection(section);
             helpContents();
             QVERIFY(kalkulin::test::helpShowsSection(section));

@@ -493,10 +493,10 @@ private slots:
     }
 
     void helpContentsLeadToTheDrillPage() {
-        QFile contents(QStringLiteral(":/help/index.html"));
+        QFile contents(QStringLiteral(":/help/kalkulin1/index.html"));
         QVERIFY(contents.open(QIODevice::ReadOnly));
         QVERIFY(contents.readAll().contains("<a href=\"zliczanki.html\">Zliczanki</a>"));
-        QFile page(QStringLiteral(":/help/zliczanki.html"));
+        QFile page(QStringLiteral(":/help/kalkulin1/zliczanki.html"));
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(page.readAll());
         for (const char* word : {"Dodawanie", "Klasa III", "Zawody", "Celujący", "WPISZ WYNIK"})

@@ -300,10 +300,10 @@ private slots:
     void helpPagesAreLinkedFromTheContents() {
         QFETCH(QString, page);
         QFETCH(QString, example);
-        QFile contents(QStringLiteral(":/help/index.html"));
+        QFile contents(QStringLiteral(":/help/kalkulin1/index.html"));
         QVERIFY(contents.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(contents.readAll()).contains(QStringLiteral("href=\"%1\"").arg(page)));
-        QFile file(QStringLiteral(":/help/") + page);
+        QFile file(QStringLiteral(":/help/kalkulin1/") + page);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QTextDocument shown;
         shown.setHtml(QString::fromUtf8(file.readAll()));

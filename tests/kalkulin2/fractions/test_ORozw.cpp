@@ -8,6 +8,7 @@
 
 #include "common/ui/ArtLabel.h"
 #include "common/ui/ColorButton.h"
+#include "common/ui/ColorPanel.h"
 #include "common/ui/FloatEdit.h"
 #include "common/ui/StopP.h"
 #include "common/ui/help.h"
@@ -169,6 +170,30 @@ private slots:
         QVERIFY(rozw->LMian->width() >= 125); // the whole text shows
     }
 
+    // The echo is read at 12 px, and its numerator, bar and denominator stand
+    // clear of each other: the bar under the numerator's digits, the denominator's
+    // digits under the bar.
+    void theEchoIsTwelvePixelsHighAndItsLinesStandApart() {
+        compute("360", "983");
+        const QFont font = rozw->LMian->font();
+        QCOMPARE(font.pixelSize(), 12);
+        const QFontMetrics metrics(font);
+        const QRect digits = metrics.tightBoundingRect(QStringLiteral("0123456789"));
+        const QRect bar = metrics.tightBoundingRect(QStringLiteral("_"));
+        QVERIFY2(digits.height() >= 8, qPrintable(QString::number(digits.height())));
+        const int numeratorBottom = rozw->LLicznik->y() + metrics.ascent() + digits.bottom();
+        const int barTop = rozw->Kreska->y() + metrics.ascent() + bar.top();
+        const int barBottom = rozw->Kreska->y() + metrics.ascent() + bar.bottom();
+        const int denominatorTop = rozw->LMian->y() + metrics.ascent() + digits.top();
+        QVERIFY2(numeratorBottom < barTop && barBottom < denominatorTop,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                .arg(numeratorBottom)
+                                .arg(barTop)
+                                .arg(barBottom)
+                                .arg(denominatorTop)));
+        QVERIFY(rozw->LMian->geometry().bottom() < rozw->Panel1->height());
+    }
+
     void aPeriodOfThousandsOfDigitsComesWholeAndScrolls() {
         QElapsedTimer clock;
         clock.start();
@@ -296,7 +321,7 @@ private slots:
 
     void itsHelpPage() {
         QCOMPARE(rozw->helpPage(), QStringLiteral("rozwiniecie.html"));
-        QVERIFY(QFile::exists(QStringLiteral(":/help/rozwiniecie.html")));
+        QVERIFY(QFile::exists(QStringLiteral(":/help/kalkulin2/rozwiniecie.html")));
         rozw->activateWindow();
         QTRY_VERIFY(rozw->isActiveWindow());
         QTest::keyClick(rozw, Qt::Key_F1);
