@@ -27,7 +27,7 @@ const std::vector<Placed> kLayout = {
     {"TRozw", "Label1", {14, 52, 36, 16}},
     {"TRozw", "Mianownik", {12, 74, 40, 21}},
     {"TRozw", "Label2", {54, 60, 10, 16}},
-    {"TRozw", "Kreska", {64, 55, 0, 11}},
+    {"TRozw", "Kreska", {64, 55, 0, 14}}, // the bar is a line of the 12-px echo face
     {"TRozw", "LLicznik", {64, 54, 6, 14}},
     {"TRozw", "LMian", {64, 70, 6, 14}},
     {"TRozw", "Badaj", {66, 105, 150, 22}},
