@@ -12,8 +12,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 installed=$(cd "$prefix" && find . -type f | sort)
 echo "$installed"
 test -n "$(find "$prefix" -path '*/kalkulin/libkalkulin_sound.so')"
-for id in pl.kalkulin.Kalkulin1 pl.kalkulin.Kalkulin2; do
+for id in pl.kalkulin.Kalkulin1 pl.kalkulin.Kalkulin2 pl.kalkulin.Nauczyciel; do
     program=kalkulin${id#pl.kalkulin.Kalkulin}
+    [ "$id" != pl.kalkulin.Nauczyciel ] || program=kalkulin-nauczyciel
     desktop=$prefix/share/applications/$id.desktop
     metainfo=$prefix/share/metainfo/$id.metainfo.xml
     icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
@@ -29,9 +30,11 @@ for id in pl.kalkulin.Kalkulin1 pl.kalkulin.Kalkulin2; do
     grep -q "<binary>$program</binary>" "$metainfo"
     echo "$id: installed and valid"
 done
-# The two programs have icons of their own.
-! cmp -s "$prefix/share/icons/hicolor/scalable/apps/pl.kalkulin.Kalkulin1.svg" \
-         "$prefix/share/icons/hicolor/scalable/apps/pl.kalkulin.Kalkulin2.svg"
+# The three programs have icons of their own.
+icons=$prefix/share/icons/hicolor/scalable/apps
+! cmp -s "$icons/pl.kalkulin.Kalkulin1.svg" "$icons/pl.kalkulin.Kalkulin2.svg"
+! cmp -s "$icons/pl.kalkulin.Nauczyciel.svg" "$icons/pl.kalkulin.Kalkulin1.svg"
+! cmp -s "$icons/pl.kalkulin.Nauczyciel.svg" "$icons/pl.kalkulin.Kalkulin2.svg"
 
 # The Debian package: both programs' files, the same as installed.
 cpack --config "$build/CPackConfig.cmake" -B "$package" >/dev/null
@@ -48,3 +51,5 @@ grep -q 'fonts-dejavu-core' <<<"$depends"
 grep -q 'qt6-translations-l10n' <<<"$depends"
 # The records' SQLite driver is a Qt plugin no library links, so the package names it.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-sqlite'
+# So is the class server's PostgreSQL driver.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-psql'
