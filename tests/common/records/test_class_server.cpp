@@ -4,6 +4,7 @@
 // sync cut by the server stopping that is sent again once it is back, a wrong PIN.
 // What arrived is counted as the teacher sees it.
 #include "common/records/ClassSync.h"
+#include "nauczyciel/TeacherData.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -165,6 +166,48 @@ private slots:
         QCOMPARE(syncOnce(*olek.sync), Delivery::Saved);
         QCOMPARE(olek.sync->status(), QStringLiteral("Wyniki wysłane"));
         QCOMPARE(onServer(olek.id), std::make_pair(before.first + 1, before.second + 5));
+    }
+
+    // The teacher's program reads what arrived and sets a PIN, through the same
+    // connection settings and its own login.
+    void theTeacherReadsTheClassAndSetsAPin() {
+        using namespace kalkulin::teacher;
+        PgTeacherData wrong(config_);
+        QVERIFY(!wrong.logIn(qEnvironmentVariable("KALKULIN_TEACHER"), QStringLiteral("zgadywane")));
+        PgTeacherData teacher(config_);
+        QVERIFY2(teacher.logIn(qEnvironmentVariable("KALKULIN_TEACHER"),
+                               qEnvironmentVariable("KALKULIN_TEACHER_PASSWORD")),
+                 qPrintable(teacher.lastError()));
+        const std::optional<QList<Named>> classes = teacher.classes();
+        QVERIFY2(classes, qPrintable(teacher.lastError()));
+        const auto klasa = std::find_if(classes->begin(), classes->end(),
+                                        [](const Named& c) { return c.name == QLatin1String("7c"); });
+        QVERIFY(klasa != classes->end());
+        const std::optional<QList<PupilRow>> pupils = teacher.pupils(klasa->id);
+        QVERIFY2(pupils, qPrintable(teacher.lastError()));
+        QCOMPARE(pupils->size(), 2);
+        const int ala = pupils_.value(QStringLiteral("Ala Nowak"));
+        const std::optional<std::vector<SeriesSummary>> series = teacher.series(klasa->id, ala);
+        QVERIFY2(series, qPrintable(teacher.lastError()));
+        QCOMPARE(static_cast<int>(series->size()), onServer(ala).first);
+        QCOMPARE(series->front().grade, std::string("Bardzo dobry"));
+        QCOMPARE(series->front().started, std::string("2026-03-04 08:59:00.000"));
+        const std::optional<std::vector<AnswerLine>> answers = teacher.answers(klasa->id, 0);
+        QVERIFY2(answers, qPrintable(teacher.lastError()));
+        QCOMPARE(static_cast<int>(answers->size()),
+                 onServer(ala).second + onServer(pupils_.value(QStringLiteral("Olek Lis"))).second);
+        QVERIFY2(teacher.held(klasa->id), qPrintable(teacher.lastError()));
+        // A new PIN: the old one is refused, the new one saves.
+        QVERIFY2(teacher.setPin(ala, QStringLiteral("5678")), qPrintable(teacher.lastError()));
+        Pupil withOld = machine(QStringLiteral("Ala Nowak"), QStringLiteral("1111"));
+        keepClosed(*withOld.store, 2);
+        QCOMPARE(syncOnce(*withOld.sync), Delivery::WrongPin);
+        Pupil withNew = machine(QStringLiteral("Ala Nowak"), QStringLiteral("5678"));
+        keepClosed(*withNew.store, 2);
+        QCOMPARE(syncOnce(*withNew.sync), Delivery::Saved);
+        const std::optional<QList<HeldBatch>> held = teacher.held(klasa->id);
+        QVERIFY(held && !held->isEmpty());
+        QCOMPARE(held->front().pupil, QStringLiteral("Ala Nowak"));
     }
 
     void aWrongPinSavesNothing() {
