@@ -167,7 +167,7 @@ TNauczyciel::TNauczyciel(std::unique_ptr<TeacherData> server, const QString& whe
     right->addLayout(buttons);
     right->addWidget(Stan);
     auto* row = new QHBoxLayout(main);
-    row->addLayout(left, 2);
+    row->addLayout(left, 3);
     row->addLayout(right, 5);
     Strony->addWidget(main);
     setTabOrder(Klasy, Uczniowie);

@@ -44,7 +44,6 @@ TUczen::TUczen(ClassSync& sync, QWidget* parent) : QDialog(parent), sync_(sync) 
     auto* intro = new QLabel(QStringLiteral("Wybierz swoją klasę i swoje imię, wpisz PIN.\n"
                                             "Twoje wyniki trafią do nauczyciela."),
                              this);
-    intro->setWordWrap(true);
     form->addRow(QStringLiteral("&Klasa:"), Klasa);
     form->addRow(QStringLiteral("&Uczeń:"), Uczen);
     form->addRow(QStringLiteral("&PIN:"), Pin);
@@ -62,6 +61,7 @@ TUczen::TUczen(ClassSync& sync, QWidget* parent) : QDialog(parent), sync_(sync) 
     setTabOrder(Pin, Ok);
     setTabOrder(Ok, Lokalnie);
     setMinimumWidth(340);
+    column->setSizeConstraint(QLayout::SetFixedSize);
 
     Klasa->setEnabled(false);
     Uczen->setEnabled(false);
