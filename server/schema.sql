@@ -238,6 +238,10 @@ BEGIN
     IF NOT EXISTS (SELECT FROM kalkulin.nauczyciel WHERE login = session_user) THEN
         RAISE EXCEPTION 'brak nauczyciela %', session_user USING ERRCODE = '42501';
     END IF;
+    IF EXISTS (SELECT FROM kalkulin.klasa WHERE nazwa = p_nazwa) THEN
+        RAISE EXCEPTION 'klasa % już jest (nazwy klas są wspólne dla wszystkich nauczycieli)', p_nazwa
+            USING ERRCODE = '23505';
+    END IF;
     INSERT INTO kalkulin.klasa (nazwa, nauczyciel) VALUES (p_nazwa, session_user) RETURNING id INTO new_id;
     RETURN new_id;
 END

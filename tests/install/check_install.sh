@@ -30,6 +30,14 @@ for id in pl.kalkulin.Kalkulin1 pl.kalkulin.Kalkulin2 pl.kalkulin.Nauczyciel; do
     grep -q "<binary>$program</binary>" "$metainfo"
     echo "$id: installed and valid"
 done
+# The class server's tool finds its helper and its schema under the prefix: without
+# them it stops at once (1); with them it shows its usage (2).
+server_status=0
+"$prefix/bin/kalkulin-serwer" >/dev/null 2>&1 || server_status=$?
+[ "$server_status" -eq 2 ]
+test -s "$prefix/share/kalkulin/serwer/schema.sql"
+printf 'haslo' | "$prefix/libexec/kalkulin/kalkulin-serwer-pomocnik" scram | grep -q '^SCRAM-SHA-256\$4096:'
+echo "kalkulin-serwer: installed with its helper and schema"
 # The three programs have icons of their own.
 icons=$prefix/share/icons/hicolor/scalable/apps
 ! cmp -s "$icons/pl.kalkulin.Kalkulin1.svg" "$icons/pl.kalkulin.Kalkulin2.svg"
@@ -51,5 +59,7 @@ grep -q 'fonts-dejavu-core' <<<"$depends"
 grep -q 'qt6-translations-l10n' <<<"$depends"
 # The records' SQLite driver is a Qt plugin no library links, so the package names it.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-sqlite'
-# So is the class server's PostgreSQL driver.
+# So is the PostgreSQL driver the programs reach the class server with.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-psql'
+# The class server's tool runs on PostgreSQL, which the programs do not need.
+dpkg-deb -f "$deb" Suggests | grep -q 'postgresql-contrib'

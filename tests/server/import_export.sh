@@ -62,3 +62,17 @@ printf '\xEF\xBB\xBFData;Uczeń;Ćwiczenie;Tryb;Temat;Odpowiedzi;Dobre;Procent d
 diff "$work/expected.csv" "$work/7c-export.csv" || fail "the export differs"
 echo "ok: the export"
 cat "$work/7c-export.csv"
+
+# Names are data, never SQL: a class and pupils named like statements.
+odd_class="7e'; DROP TABLE kalkulin.seria; --"
+printf '%s\n' "Jan O'Brien-Łęcki" "Robert') DELETE FROM kalkulin.uczen --" >"$work/odd.csv"
+printf '%s\n' "$anna" | "$serwer" klasa import "$work/odd.csv" --klasa "$odd_class" --dir "$dir" >"$work/odd-pins.csv" 2>/dev/null
+check_eq "pupils of the oddly named class" "Jan O'Brien-Łęcki|Robert') DELETE FROM kalkulin.uczen --" \
+    "$(lab_sql "$dir" -v k="$odd_class" <<<"SELECT string_agg(u.nazwisko, '|' ORDER BY u.nazwisko) FROM kalkulin.klasy() c, kalkulin.uczniowie(c.id) u WHERE c.nazwa = :'k'")"
+check_eq "the oddly named class exports" 1 \
+    "$(printf '%s\n' "$anna" | "$serwer" eksport "$odd_class" --dir "$dir" | wc -l)"
+new_pin=$(printf '%s\n' "$anna" | "$serwer" pin "Jan O'Brien-Łęcki" --klasa "$odd_class" --dir "$dir" | tail -n 1)
+check_eq "a new PIN for an odd name works" ok \
+    "$(send_batch "$dir" "$(pupil_id "$dir" "$odd_class" "Jan O'Brien-Łęcki")" "${new_pin##*;}" '[]')"
+check_eq "series and pupils still there" "3 6" \
+    "$(admin_sql "$dir" -F ' ' -v odd="$odd_class" <<<"SELECT (SELECT count(*) FROM kalkulin.seria s JOIN kalkulin.uczen u ON u.id = s.uczen_id JOIN kalkulin.klasa k ON k.id = u.klasa_id WHERE k.nazwa = '7c'), (SELECT count(*) FROM kalkulin.uczen u JOIN kalkulin.klasa k ON k.id = u.klasa_id WHERE k.nazwa IN ('7c', :'odd'))")"

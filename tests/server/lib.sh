@@ -48,6 +48,7 @@ new_server() {
         cat "$dir.init.log" >&2
         rm -rf "$dir" && mkdir -m 700 "$dir"
     done
+    rm -rf "$dir" "$dir.init.log"
     fail "the server did not start"
 }
 

@@ -23,6 +23,12 @@ printf 'Adam Wójcik\nEwa Łącka\n' >"$work/6t.csv"
 printf 'Bożena Źdźbło\nCezary Ślązak\nDorota Nowak\n' >"$work/6b.csv"
 printf '%s\n' "$pass_t" | "$serwer" klasa import "$work/6t.csv" --nauczyciel tomasz --dir "$dir" >/dev/null
 printf '%s\n' "$pass_b" | "$serwer" klasa import "$work/6b.csv" --nauczyciel beata --dir "$dir" >/dev/null
+# Class names are shared: another teacher's name is refused, with a word why.
+if printf '%s\n' "$pass_t" | "$serwer" klasa import "$work/6b.csv" --nauczyciel tomasz --dir "$dir" >/dev/null 2>"$work/err"; then
+    fail "tomasz imported a class named as beata's"
+fi
+grep -q 'klasa 6b już jest' "$work/err" || fail "unexpected: $(cat "$work/err")"
+echo "ok: a class name taken by another teacher is refused"
 ewa=$(pupil_id "$dir" 6t 'Ewa Łącka')
 bozena=$(pupil_id "$dir" 6b 'Bożena Źdźbło')
 # A series and a quarantined batch in each class.
