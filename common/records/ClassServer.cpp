@@ -115,19 +115,21 @@ bool PgClassServer::open() {
 std::optional<QList<Named>> PgClassServer::list(const char* sql, const QVariant& argument) {
     if (!open()) return std::nullopt;
     QList<Named> names;
+    bool ok = false;
     {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
-        bool ok = q.prepare(QString::fromLatin1(sql));
+        ok = q.prepare(QString::fromLatin1(sql));
         if (argument.isValid()) q.addBindValue(argument);
         ok = ok && q.exec();
         if (ok)
             while (q.next()) names.push_back({q.value(0).toInt(), q.value(1).toString()});
         else
             error_ = q.lastError().text();
-        if (ok) return names;
     }
-    drop(error_);
-    return std::nullopt;
+    // The lab login has few connections for a whole lab: none is kept between requests.
+    drop(ok ? QString() : error_);
+    if (!ok) return std::nullopt;
+    return names;
 }
 
 std::optional<QList<Named>> PgClassServer::classes() {
@@ -153,9 +155,15 @@ Delivery PgClassServer::send(int pupil, const QString& pin, const QByteArray& ba
         else
             error_ = q.lastError().text();
     }
-    if (answer == QLatin1String("ok")) return Delivery::Saved;
-    if (answer == QLatin1String("zly_pin")) return Delivery::WrongPin;
-    if (answer == QLatin1String("zablokowany")) return Delivery::Locked;
+    // Closed after every batch, whatever came of it: the next one connects and
+    // prepares its statement again.
+    if (answer == QLatin1String("ok") || answer == QLatin1String("zly_pin") ||
+        answer == QLatin1String("zablokowany")) {
+        drop(QString());
+        return answer == QLatin1String("ok")        ? Delivery::Saved
+               : answer == QLatin1String("zly_pin") ? Delivery::WrongPin
+                                                    : Delivery::Locked;
+    }
     drop(answer.isEmpty() ? error_ : QStringLiteral("serwer odpowiedział: ") + answer);
     return Delivery::NotReached;
 }

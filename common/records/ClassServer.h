@@ -58,9 +58,9 @@ public:
     virtual QString lastError() const = 0;
 };
 
-// The server through Qt's PostgreSQL driver. One connection, opened on the first
-// request; after any error it is closed, and the next request opens it again and
-// prepares its statements again.
+// The server through Qt's PostgreSQL driver. Each request opens its connection,
+// prepares its statement and closes the connection again, also after an error:
+// the lab login has few connections for a whole lab of machines.
 class PgClassServer : public ClassServer {
 public:
     explicit PgClassServer(ClassConfig config);

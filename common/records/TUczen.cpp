@@ -28,7 +28,7 @@ TUczen::TUczen(ClassSync& sync, QWidget* parent) : QDialog(parent), sync_(sync) 
     Pin->setObjectName(QStringLiteral("Pin"));
     Pin->setAccessibleName(QStringLiteral("PIN"));
     Pin->setEchoMode(QLineEdit::Password);
-    Pin->setMaxLength(12);
+    Pin->setMaxLength(8); // PINs are 4 to 8 digits
     Pin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Pin));
     Ok = new QPushButton(QStringLiteral("Ok"), this);
     Ok->setObjectName(QStringLiteral("Ok"));
@@ -134,7 +134,7 @@ void TUczen::pupilsArrived(int klasa, bool reached, const QList<Named>& pupils, 
 }
 
 void TUczen::updateOk() {
-    Ok->setEnabled(Uczen->currentIndex() >= 0 && !Pin->text().isEmpty());
+    Ok->setEnabled(Uczen->currentIndex() >= 0 && Pin->text().size() >= 4);
 }
 
 void TUczen::OkClick() {

@@ -88,6 +88,29 @@ class TestClassServer : public QObject {
         return counts;
     }
 
+    // The lab login's connections open now: a sync keeps none.
+    int labConnections() {
+        int count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("watch"));
+            db.setHostName(config_.host);
+            db.setPort(config_.port);
+            db.setDatabaseName(config_.database);
+            db.setUserName(qEnvironmentVariable("KALKULIN_TEACHER"));
+            db.setPassword(qEnvironmentVariable("KALKULIN_TEACHER_PASSWORD"));
+            db.setConnectOptions(connectOptions(config_));
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral(
+                        "SELECT count(*) FROM pg_stat_activity WHERE usename = 'pracownia'")) &&
+                    q.next())
+                    count = q.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("watch"));
+        return count;
+    }
+
     Pupil machine(const QString& name, const QString& pin) {
         Pupil pupil;
         pupil.id = pupils_.value(name);
@@ -140,6 +163,7 @@ private slots:
         QCOMPARE(onServer(ala.id), std::make_pair(2, 14));
         QCOMPARE(onServer(olek.id), std::make_pair(1, 7));
         QCOMPARE(ala.sync->status(), QStringLiteral("Wyniki wysłane"));
+        QTRY_COMPARE(labConnections(), 0);
         // A replay: the local marks are lost (an old copy of the file), all is sent again.
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("replay"));
