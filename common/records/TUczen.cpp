@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kalkulin::records {
@@ -17,6 +18,10 @@ TUczen::TUczen(ClassSync& sync, QWidget* parent) : QDialog(parent), sync_(sync) 
     setObjectName(QStringLiteral("TUczen"));
     setWindowTitle(QStringLiteral("Kto ćwiczy?"));
     setModal(true);
+    // Above a trainer that stays on top of the other windows (the quiz), as its own
+    // messages are.
+    if (parent && parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        setWindowFlag(Qt::WindowStaysOnTopHint);
 
     Klasa = new QComboBox(this);
     Klasa->setObjectName(QStringLiteral("Klasa"));
@@ -74,6 +79,16 @@ TUczen::TUczen(ClassSync& sync, QWidget* parent) : QDialog(parent), sync_(sync) 
     connect(Ok, &QPushButton::clicked, this, &TUczen::OkClick);
     connect(Lokalnie, &QPushButton::clicked, this, &QDialog::reject);
     sync_.requestClasses();
+}
+
+void TUczen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Asked from inside a trainer's key press, the window manager may leave the
+    // keyboard with the trainer: the pupil's keys come here.
+    QTimer::singleShot(50, this, [this] {
+        raise();
+        activateWindow();
+    });
 }
 
 QString TUczen::pin() const {
