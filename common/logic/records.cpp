@@ -1,5 +1,6 @@
 #include "records.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -70,6 +71,27 @@ std::vector<GradePoint> gradePoints(const std::vector<SeriesSummary>& newestFirs
     return points;
 }
 
+std::vector<MissedTask> mostMissed(const std::vector<AnswerLine>& answers, std::size_t limit) {
+    std::map<std::pair<std::string, std::string>, MissedTask> tasks;
+    for (const AnswerLine& a : answers) {
+        MissedTask& task = tasks[{a.series.trainer, a.answer.task}];
+        task.trainer = a.series.trainer;
+        task.task = a.answer.task;
+        ++task.answers;
+        if (!a.answer.right) ++task.wrong;
+    }
+    std::vector<MissedTask> missed;
+    for (const auto& [key, task] : tasks)
+        if (task.wrong > 0) missed.push_back(task);
+    std::stable_sort(missed.begin(), missed.end(), [](const MissedTask& a, const MissedTask& b) {
+        if (a.wrong != b.wrong) return a.wrong > b.wrong;
+        // a.wrong / a.answers > b.wrong / b.answers, in whole numbers
+        return std::int64_t{a.wrong} * b.answers > std::int64_t{b.wrong} * a.answers;
+    });
+    if (missed.size() > limit) missed.resize(limit);
+    return missed;
+}
+
 // --- the export ------------------------------------------------------------------
 
 namespace {
@@ -120,8 +142,8 @@ std::string answersCsv(const std::string& pupil, const std::vector<AnswerLine>& 
     text += row({"Data", "Uczeń", "Ćwiczenie", "Tryb", "Temat", "Zadanie", "Poprawna odpowiedź",
                  "Odpowiedź ucznia", "Wynik", "Czas (s)"});
     for (const AnswerLine& a : answers)
-        text += row({a.answer.at.substr(0, 19), pupil, a.series.trainer, a.series.kind, a.series.topic, a.answer.task,
-                     a.answer.expected, a.answer.given, a.answer.right ? "dobrze" : "źle",
+        text += row({a.answer.at.substr(0, 19), pupil, a.series.trainer, a.series.kind, a.series.topic,
+                     a.answer.task, a.answer.expected, a.answer.given, a.answer.right ? "dobrze" : "źle",
                      secondsText(a.answer.millis)});
     return text;
 }

@@ -133,6 +133,20 @@ struct GradePoint {
 // The graded competition series in time order, oldest first.
 std::vector<GradePoint> gradePoints(const std::vector<SeriesSummary>& newestFirst);
 
+// A task of a class's answers and how it went: wrong so often, of so many answers.
+struct MissedTask {
+    std::string trainer;
+    std::string task;
+    std::int32_t wrong = 0;
+    std::int32_t answers = 0;
+    bool operator==(const MissedTask&) const = default;
+};
+
+// The tasks answered wrong most often (by several pupils), at most `limit`: the
+// most wrong answers first, then the larger share of wrong answers, then by
+// trainer and task. Tasks never answered wrong are left out.
+std::vector<MissedTask> mostMissed(const std::vector<AnswerLine>& answers, std::size_t limit);
+
 // --- the export ------------------------------------------------------------------
 
 // The history of `pupil` as spreadsheet text: UTF-8 with a byte order mark, fields

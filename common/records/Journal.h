@@ -7,12 +7,14 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QWidget;
 
@@ -36,6 +38,28 @@ void reportTrouble(QWidget* parent);
 QWidget* troubleMessage();
 
 class TWyniki;
+class ClassSync;
+class ClassServer;
+struct ClassConfig;
+
+// --- the class ---------------------------------------------------------------------
+// Where the school has a class server (kalkulin.ini in the system's configuration
+// folders), the first result a trainer keeps in a run asks who is practising
+// (TUczen); from then on the records belong to that pupil and are sent to the
+// server in the background. Without kalkulin.ini nothing of this happens.
+
+// This run's sync, once a pupil was chosen; nothing before or without a class.
+ClassSync* classSync();
+// A quiet line for a trainer's window (objectName "WynikiKlasy") that says whether
+// the results are sent or waiting; hidden while no pupil of a class practises.
+// The caller places it.
+QLabel* makeClassLine(QWidget* parent);
+// The trainer was left: its open series is finished and sent.
+void trainerLeft(const std::string& trainer);
+// For tests: how the server is reached (a fake instead of PostgreSQL), and a new
+// run's choice of the pupil.
+void setClassServerMaker(std::function<std::unique_ptr<ClassServer>(const ClassConfig&)> maker);
+void restartClass();
 
 // The two items each trainer's menu gets, at its end after a separator: "Moje
 // wyniki" (objectName "MojeWyniki1") and "Powtórka błędów" ("Powtorkabledow1").
@@ -66,6 +90,8 @@ public:
     void answered(bool first, const std::string& kind, const std::string& topic, const std::string& task,
                   const std::string& expected, const std::string& given, bool right,
                   const std::optional<std::string>& grade, QWidget* window);
+    // The pupil left the trainer: in a class, its series is finished and sent.
+    void left();
 
 private:
     std::string trainer_;

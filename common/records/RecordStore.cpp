@@ -53,6 +53,13 @@ const std::initializer_list<std::initializer_list<const char*>> kMigrations = {
         " right_on TEXT,"
         " PRIMARY KEY (pupil, trainer, task))",
     },
+    {
+        // The class: a series is sent once it is closed (ten answers, a grade, or
+        // the trainer left it), and remembered as sent, so that it is sent once.
+        "ALTER TABLE series ADD COLUMN closed INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE series ADD COLUMN sent_at TEXT",
+        "CREATE INDEX series_unsent ON series (pupil, sent_at)",
+    },
 };
 
 // SQLite's result codes the records tell apart.
@@ -411,6 +418,97 @@ std::vector<AnswerLine> RecordStore::answers() {
                           q.value(12).toInt() != 0, q.value(13).toInt()}});
     }
     return lines;
+}
+
+// A series is closed when it has a grade, when a series other than a competition
+// holds its ten answers, or when its trainer has left it (a competition of more
+// questions goes on past ten).
+namespace {
+const char* const kClosed = "(closed = 1 OR grade IS NOT NULL OR (kind <> 'zawody' AND answers >= 10))";
+}
+
+bool RecordStore::closeOpenSeries(const std::string& trainer) {
+    if (!open()) return false;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    Statement s(db, "UPDATE series SET closed = 1 WHERE pupil = ? AND trainer = ? AND closed = 0",
+                {qt(pupil_), qt(trainer)});
+    if (!s.ok) fail(reasonOf(s.query.lastError()));
+    return s.ok;
+}
+
+std::vector<UnsentSeries> RecordStore::unsent() {
+    std::vector<UnsentSeries> batch;
+    if (!open()) return batch;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const QString closed = QString::fromLatin1(kClosed);
+    QSqlQuery series(db);
+    bool ok = series.prepare(
+        QStringLiteral("SELECT id, started_at, trainer, kind, topic, answers, right_answers, grade"
+                       " FROM series WHERE pupil = ? AND sent_at IS NULL AND ") +
+        closed + QStringLiteral(" ORDER BY started_at, id"));
+    series.addBindValue(qt(pupil_));
+    ok = ok && series.exec();
+    if (!ok) {
+        fail(reasonOf(series.lastError()));
+        return {};
+    }
+    while (series.next())
+        batch.push_back(
+            {{text(series.value(0)), text(series.value(1)), text(series.value(2)), text(series.value(3)),
+              text(series.value(4)), series.value(5).toInt(), series.value(6).toInt(), text(series.value(7))},
+             {}});
+    for (UnsentSeries& one : batch) {
+        Statement a(db,
+                    "SELECT position, answered_at, task, expected, given, is_right, millis FROM answer"
+                    " WHERE series_id = ? ORDER BY position",
+                    {qt(one.series.id)});
+        if (!a.ok) {
+            fail(reasonOf(a.query.lastError()));
+            return {};
+        }
+        while (a.query.next())
+            one.answers.push_back({text(a.query.value(1)), text(a.query.value(2)), text(a.query.value(3)),
+                                   text(a.query.value(4)), a.query.value(5).toInt() != 0,
+                                   a.query.value(6).toInt()});
+    }
+    return batch;
+}
+
+int RecordStore::unsentCount() {
+    if (!open()) return -1;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery q(db);
+    const bool ok =
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM series WHERE pupil = ? AND sent_at IS NULL")) &&
+        (q.addBindValue(qt(pupil_)), q.exec()) && q.next();
+    if (!ok) {
+        fail(reasonOf(q.lastError()));
+        return -1;
+    }
+    return q.value(0).toInt();
+}
+
+bool RecordStore::markSent(const std::vector<std::string>& ids) {
+    if (ids.empty()) return true;
+    if (!open()) return false;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction()) {
+        fail(reasonOf(db.lastError()));
+        return false;
+    }
+    const QString now = qt(calendar_->now());
+    for (const std::string& id : ids) {
+        Statement s(db, "UPDATE series SET sent_at = ? WHERE id = ? AND sent_at IS NULL", {now, qt(id)});
+        if (!s.ok) {
+            fail(reasonOf(s.query.lastError()));
+            db.rollback();
+            return false;
+        }
+    }
+    if (db.commit()) return true;
+    fail(reasonOf(db.lastError()));
+    db.rollback();
+    return false;
 }
 
 std::vector<Mistake> RecordStore::notebook(const std::string& trainer) {

@@ -13,6 +13,12 @@
 
 namespace kalkulin::records {
 
+// A closed series not yet sent to the class's server, with its answers in order.
+struct UnsentSeries {
+    SeriesSummary series;
+    std::vector<Answer> answers;
+};
+
 class RecordStore {
 public:
     // `file` is the database file; `pupil` whose records are read and written.
@@ -32,6 +38,18 @@ public:
     std::vector<AnswerLine> answers();
     // The notebook of one trainer, oldest mistake first.
     std::vector<Mistake> notebook(const std::string& trainer);
+
+    // --- the class -----------------------------------------------------------
+    // Closes the pupil's series of `trainer` still open: a run that starts has left
+    // them. A closed series is never continued.
+    bool closeOpenSeries(const std::string& trainer);
+    // The pupil's closed series not yet sent, oldest first.
+    std::vector<UnsentSeries> unsent();
+    // How many of the pupil's series are not sent yet, open ones included; -1 when
+    // the records cannot be read.
+    int unsentCount();
+    // The series are on the server: they are not sent again.
+    bool markSent(const std::vector<std::string>& ids);
 
     const std::string& pupil() const { return pupil_; }
     const Calendar& calendar() const { return *calendar_; }

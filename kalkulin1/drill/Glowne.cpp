@@ -113,6 +113,7 @@ void TMenue::FormShow() {
 
 void TMenue::FormClose() {
     act([this] { drill_.leave(); });
+    recorder_.left();
 }
 
 bool TMenue::FormKeyPress(int key, const QString& text, Qt::KeyboardModifiers modifiers) {

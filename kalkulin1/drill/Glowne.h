@@ -60,6 +60,7 @@ public:
     ui::Gauge *Dob, *Zle, *Cal;
     ui::ColorPanel* Panel6;
     QLabel* Ocenki;
+    QLabel* WynikiKlasy; // the class's line: results sent or waiting
     QPushButton* LCloseOcena;
     QTimer* Timer1;
     QTimer* Timer2;

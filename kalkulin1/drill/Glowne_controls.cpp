@@ -158,6 +158,15 @@ void TMenue::buildControls() {
     ListwaCzas->setBackColor(QColor(234, 255, 255));
     ListwaCzas->setAccessibleName(QStringLiteral("Upływ czasu"));
 
+    // In a class, a quiet line under the time bar says whether the results reached
+    // the teacher; hidden otherwise.
+    WynikiKlasy = records::makeClassLine(client);
+    WynikiKlasy->setGeometry(24, 306, 257, 14);
+    WynikiKlasy->setFont(pixelFont(10, false));
+    colour(WynikiKlasy, QPalette::WindowText, kNavy);
+    colour(WynikiKlasy, QPalette::Window, QColor(234, 255, 255));
+    WynikiKlasy->setAutoFillBackground(true);
+
     buildPanels(client);
 }
 

@@ -62,6 +62,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // Only hidden: the quiz keeps its numbers for the next showing. The main window
     // comes back, as from any trainer.
+    recorder_.left();
     event->accept();
 }
 

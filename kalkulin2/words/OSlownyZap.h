@@ -46,6 +46,7 @@ public:
     QPushButton* Nastepny;
     ui::ColorPanel* scorePanel;
     ui::Gauge* Listwa;
+    QLabel* WynikiKlasy; // the class's line: results sent or waiting
     ui::Gauge* ListwaDb;
     QLabel* Grat;
     QLabel* NapisWyn;

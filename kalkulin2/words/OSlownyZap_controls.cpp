@@ -207,6 +207,13 @@ void TForm1::buildMenu() {
     Wyjcie1 = bar->addAction(QStringLiteral("&Wyjście"));
     Wyjcie1->setObjectName(QStringLiteral("Wyjcie1"));
     connect(Wyjcie1, &QAction::triggered, this, &TForm1::Wyjcie1Click);
+
+    // In a class, a quiet line in the free end of the menu bar says whether the
+    // results reached the teacher; hidden otherwise.
+    WynikiKlasy = records::makeClassLine(bar);
+    WynikiKlasy->setFont(pixelFont(10, false));
+    WynikiKlasy->setContentsMargins(0, 0, 6, 0);
+    bar->setCornerWidget(WynikiKlasy, Qt::TopRightCorner);
 }
 
 void TForm1::fitWords() {

@@ -12,8 +12,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 installed=$(cd "$prefix" && find . -type f | sort)
 echo "$installed"
 test -n "$(find "$prefix" -path '*/kalkulin/libkalkulin_sound.so')"
-for id in pl.kalkulin.Kalkulin1 pl.kalkulin.Kalkulin2; do
+for id in pl.kalkulin.Kalkulin1 pl.kalkulin.Kalkulin2 pl.kalkulin.Nauczyciel; do
     program=kalkulin${id#pl.kalkulin.Kalkulin}
+    [ "$id" != pl.kalkulin.Nauczyciel ] || program=kalkulin-nauczyciel
     desktop=$prefix/share/applications/$id.desktop
     metainfo=$prefix/share/metainfo/$id.metainfo.xml
     icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
@@ -37,9 +38,11 @@ server_status=0
 test -s "$prefix/share/kalkulin/serwer/schema.sql"
 printf 'haslo' | "$prefix/libexec/kalkulin/kalkulin-serwer-pomocnik" scram | grep -q '^SCRAM-SHA-256\$4096:'
 echo "kalkulin-serwer: installed with its helper and schema"
-# The two programs have icons of their own.
-! cmp -s "$prefix/share/icons/hicolor/scalable/apps/pl.kalkulin.Kalkulin1.svg" \
-         "$prefix/share/icons/hicolor/scalable/apps/pl.kalkulin.Kalkulin2.svg"
+# The three programs have icons of their own.
+icons=$prefix/share/icons/hicolor/scalable/apps
+! cmp -s "$icons/pl.kalkulin.Kalkulin1.svg" "$icons/pl.kalkulin.Kalkulin2.svg"
+! cmp -s "$icons/pl.kalkulin.Nauczyciel.svg" "$icons/pl.kalkulin.Kalkulin1.svg"
+! cmp -s "$icons/pl.kalkulin.Nauczyciel.svg" "$icons/pl.kalkulin.Kalkulin2.svg"
 
 # The Debian package: both programs' files, the same as installed.
 cpack --config "$build/CPackConfig.cmake" -B "$package" >/dev/null
@@ -58,5 +61,7 @@ grep -q 'qt6-translations-l10n' <<<"$depends"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-sqlite'
 # So is Qt's Wayland platform, the only one a desktop without XWayland leaves.
 grep -q 'qt6-wayland' <<<"$depends"
+# So is the PostgreSQL driver the programs reach the class server with.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6sql6-psql'
 # The class server's tool runs on PostgreSQL, which the programs do not need.
 dpkg-deb -f "$deb" Suggests | grep -q 'postgresql-contrib'

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <regex>
+#include <tuple>
 
 using namespace kalkulin::records;
 
@@ -132,6 +133,29 @@ TEST(Figures, SharesByTrainerAndTopicAndGradePointsOldestFirst) {
                                         }));
 }
 
+TEST(Figures, TheTasksAClassGetsWrongMostFirst) {
+    const SeriesSummary drill{"s1", "2026-03-03 10:00:00", kDrill, kTraining, "Dodawanie, klasa I", 0, 0, ""};
+    const SeriesSummary quiz{"s2", "2026-03-03 11:00:00", kQuiz, kTraining, "Setki", 0, 0, ""};
+    // task, right: as several pupils answered; the same text in two trainers is two tasks
+    const std::vector<std::tuple<const SeriesSummary*, const char*, bool>> given = {
+        {&drill, "7+8", false}, {&drill, "7+8", false}, {&drill, "7+8", true}, {&drill, "6+9", false},
+        {&drill, "6+9", false}, {&drill, "2+2", true},  {&quiz, "7+8", false}, {&drill, "9+9", false},
+        {&drill, "6+6", false}, {&drill, "6+6", true},  {&drill, "6+6", true},
+    };
+    std::vector<AnswerLine> answers;
+    for (const auto& [series, task, right] : given)
+        answers.push_back({*series, {"2026-03-03 10:00:01", task, "15", right ? "15" : "14", right, 1000}});
+    EXPECT_EQ(mostMissed(answers, 10), (std::vector<MissedTask>{
+                                           {kDrill, "6+9", 2, 2}, // two wrong of two before two of three
+                                           {kDrill, "7+8", 2, 3},
+                                           {kQuiz, "7+8", 1, 1}, // ties by trainer, then task
+                                           {kDrill, "9+9", 1, 1},
+                                           {kDrill, "6+6", 1, 3},
+                                       }));
+    EXPECT_EQ(mostMissed(answers, 2).size(), 2u);
+    EXPECT_TRUE(mostMissed({}, 5).empty());
+}
+
 TEST(Export, SeriesAndAnswersAsSpreadsheetText) {
     const SeriesSummary drill{"s1", "2026-03-03 10:00:00", kDrill, kCompetition, "Dodawanie, klasa I", 10,
                               7,    "Dostateczny"};
@@ -155,6 +179,7 @@ TEST(Export, SeriesAndAnswersAsSpreadsheetText) {
 
 TEST(Calendar, SystemCalendarStampsLocalTimeInSortableForm) {
     const Stamp stamp = SystemCalendar().now();
-    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3})"))) << stamp;
+    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3})")))
+        << stamp;
     EXPECT_EQ(dayOf(stamp), stamp.substr(0, 10));
 }
