@@ -5,6 +5,7 @@
 #include "nauczyciel/TNauczyciel.h"
 
 #include "common/records/TWyniki.h"
+#include "window_test.h"
 
 #include <QFile>
 #include <QLabel>
@@ -82,6 +83,13 @@ class TestTNauczyciel : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's own help: its contents and its page, each linked to the other.
+    void itsHelpPagesAreWhole() {
+        const QStringList faults =
+            kalkulin::test::helpFaults(QStringLiteral(":/help/nauczyciel"), QStringLiteral("nauczyciel"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void theTeacherLogsInAndReadsTheClass() {
         auto owned = std::make_unique<FakeTeacherData>();
         FakeTeacherData* data = owned.get();
