@@ -1,4 +1,5 @@
 #include "RecordStore.h"
+#include "common/ui/qtext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <unistd.h>
 
 namespace kalkulin::records {
+
+using ui::toQt;
 
 namespace {
 
@@ -99,9 +102,6 @@ QString reasonOf(const QSqlError& error) {
     }
 }
 
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
 std::string text(const QVariant& value) {
     return value.toString().toStdString();
 }
@@ -326,15 +326,16 @@ bool RecordStore::recordOnce(const SeriesHead& series, const Answer& answer,
         if (!s.ok) error = s.query.lastError();
         return s.ok;
     };
-    const QString id = qt(series.id);
+    const QString id = toQt(series.id);
     // The write comes first, so the transaction waits for another writer's lock
     // rather than failing at once when it would have to upgrade a read.
     run("INSERT INTO series (id, pupil, trainer, kind, topic, started_at, answers, right_answers)"
         " VALUES (?, ?, ?, ?, ?, ?, 0, 0) ON CONFLICT (id) DO NOTHING",
-        {id, qt(pupil_), qt(series.trainer), qt(series.kind), qt(series.topic), qt(series.started)});
+        {id, toQt(pupil_), toQt(series.trainer), toQt(series.kind), toQt(series.topic),
+         toQt(series.started)});
     run("UPDATE series SET answers = answers + 1, right_answers = right_answers + ? WHERE id = ?",
         {answer.right ? 1 : 0, id});
-    if (grade) run("UPDATE series SET grade = ? WHERE id = ?", {qt(*grade), id});
+    if (grade) run("UPDATE series SET grade = ? WHERE id = ?", {toQt(*grade), id});
     int position = 0;
     if (!error.isValid()) {
         Statement count(db, "SELECT answers FROM series WHERE id = ?", {id});
@@ -345,14 +346,14 @@ bool RecordStore::recordOnce(const SeriesHead& series, const Answer& answer,
     }
     run("INSERT INTO answer (series_id, position, answered_at, task, expected, given, is_right, millis)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {id, position, qt(answer.at), qt(answer.task), qt(answer.expected), qt(answer.given),
+        {id, position, toQt(answer.at), toQt(answer.task), toQt(answer.expected), toQt(answer.given),
          answer.right ? 1 : 0, answer.millis});
 
     std::optional<Mistake> before;
     if (!error.isValid()) {
         Statement entry(
             db, "SELECT expected, since, right_on FROM mistake WHERE pupil = ? AND trainer = ? AND task = ?",
-            {qt(pupil_), qt(series.trainer), qt(answer.task)});
+            {toQt(pupil_), toQt(series.trainer), toQt(answer.task)});
         if (!entry.ok)
             error = entry.query.lastError();
         else if (entry.query.next())
@@ -360,18 +361,18 @@ bool RecordStore::recordOnce(const SeriesHead& series, const Answer& answer,
                              text(entry.query.value(2))};
     }
     const std::optional<Mistake> after = afterAnswer(before, answer);
-    const QVariant rightOn = after && !after->rightOn.empty() ? QVariant(qt(after->rightOn))
+    const QVariant rightOn = after && !after->rightOn.empty() ? QVariant(toQt(after->rightOn))
                                                               : QVariant(QMetaType(QMetaType::QString));
     if (before && !after)
         run("DELETE FROM mistake WHERE pupil = ? AND trainer = ? AND task = ?",
-            {qt(pupil_), qt(series.trainer), qt(answer.task)});
+            {toQt(pupil_), toQt(series.trainer), toQt(answer.task)});
     else if (!before && after)
         run("INSERT INTO mistake (pupil, trainer, task, expected, since, right_on) VALUES (?, ?, ?, ?, ?, ?)",
-            {qt(pupil_), qt(series.trainer), qt(answer.task), qt(after->expected), qt(after->since),
+            {toQt(pupil_), toQt(series.trainer), toQt(answer.task), toQt(after->expected), toQt(after->since),
              rightOn});
     else if (before && after && *before != *after)
         run("UPDATE mistake SET right_on = ? WHERE pupil = ? AND trainer = ? AND task = ?",
-            {rightOn, qt(pupil_), qt(series.trainer), qt(answer.task)});
+            {rightOn, toQt(pupil_), toQt(series.trainer), toQt(answer.task)});
 
     if (!error.isValid() && db.commit()) {
         problem_.clear();
@@ -390,7 +391,7 @@ std::vector<SeriesSummary> RecordStore::history() {
     Statement s(db,
                 "SELECT id, started_at, trainer, kind, topic, answers, right_answers, grade FROM series"
                 " WHERE pupil = ? ORDER BY started_at DESC, id DESC",
-                {qt(pupil_)});
+                {toQt(pupil_)});
     if (!s.ok) fail(reasonOf(s.query.lastError()));
     while (s.query.next())
         series.push_back({text(s.query.value(0)), text(s.query.value(1)), text(s.query.value(2)),
@@ -408,7 +409,7 @@ std::vector<AnswerLine> RecordStore::answers() {
                 " a.answered_at, a.task, a.expected, a.given, a.is_right, a.millis"
                 " FROM answer a JOIN series s ON s.id = a.series_id"
                 " WHERE s.pupil = ? ORDER BY a.answered_at, s.started_at, a.series_id, a.position",
-                {qt(pupil_)});
+                {toQt(pupil_)});
     if (!s.ok) fail(reasonOf(s.query.lastError()));
     while (s.query.next()) {
         const QSqlQuery& q = s.query;
@@ -431,7 +432,7 @@ bool RecordStore::closeOpenSeries(const std::string& trainer) {
     if (!open()) return false;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     Statement s(db, "UPDATE series SET closed = 1 WHERE pupil = ? AND trainer = ? AND closed = 0",
-                {qt(pupil_), qt(trainer)});
+                {toQt(pupil_), toQt(trainer)});
     if (!s.ok) fail(reasonOf(s.query.lastError()));
     return s.ok;
 }
@@ -446,7 +447,7 @@ std::vector<UnsentSeries> RecordStore::unsent() {
         QStringLiteral("SELECT id, started_at, trainer, kind, topic, answers, right_answers, grade"
                        " FROM series WHERE pupil = ? AND sent_at IS NULL AND ") +
         closed + QStringLiteral(" ORDER BY started_at, id"));
-    series.addBindValue(qt(pupil_));
+    series.addBindValue(toQt(pupil_));
     ok = ok && series.exec();
     if (!ok) {
         fail(reasonOf(series.lastError()));
@@ -461,7 +462,7 @@ std::vector<UnsentSeries> RecordStore::unsent() {
         Statement a(db,
                     "SELECT position, answered_at, task, expected, given, is_right, millis FROM answer"
                     " WHERE series_id = ? ORDER BY position",
-                    {qt(one.series.id)});
+                    {toQt(one.series.id)});
         if (!a.ok) {
             fail(reasonOf(a.query.lastError()));
             return {};
@@ -480,7 +481,7 @@ int RecordStore::unsentCount() {
     QSqlQuery q(db);
     const bool ok =
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM series WHERE pupil = ? AND sent_at IS NULL")) &&
-        (q.addBindValue(qt(pupil_)), q.exec()) && q.next();
+        (q.addBindValue(toQt(pupil_)), q.exec()) && q.next();
     if (!ok) {
         fail(reasonOf(q.lastError()));
         return -1;
@@ -496,9 +497,9 @@ bool RecordStore::markSent(const std::vector<std::string>& ids) {
         fail(reasonOf(db.lastError()));
         return false;
     }
-    const QString now = qt(calendar_->now());
+    const QString now = toQt(calendar_->now());
     for (const std::string& id : ids) {
-        Statement s(db, "UPDATE series SET sent_at = ? WHERE id = ? AND sent_at IS NULL", {now, qt(id)});
+        Statement s(db, "UPDATE series SET sent_at = ? WHERE id = ? AND sent_at IS NULL", {now, toQt(id)});
         if (!s.ok) {
             fail(reasonOf(s.query.lastError()));
             db.rollback();
@@ -518,7 +519,7 @@ std::vector<Mistake> RecordStore::notebook(const std::string& trainer) {
     Statement s(db,
                 "SELECT task, expected, since, right_on FROM mistake WHERE pupil = ? AND trainer = ?"
                 " ORDER BY since, task",
-                {qt(pupil_), qt(trainer)});
+                {toQt(pupil_), toQt(trainer)});
     if (!s.ok) fail(reasonOf(s.query.lastError()));
     while (s.query.next())
         mistakes.push_back(

@@ -1,6 +1,7 @@
 #include "TWyniki.h"
 
 #include "Journal.h"
+#include "common/ui/qtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,11 +20,9 @@
 
 namespace kalkulin::records {
 
-namespace {
+using ui::toQt;
 
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
+namespace {
 
 QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& columns) {
     auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);
@@ -56,7 +55,7 @@ void GradePlot::setPoints(std::vector<GradePoint> points) {
     points_ = std::move(points);
     QStringList spoken;
     for (const GradePoint& p : points_)
-        spoken << QStringLiteral("%1 %2: %3").arg(qt(p.at.substr(0, 10)), qt(p.trainer)).arg(p.value);
+        spoken << QStringLiteral("%1 %2: %3").arg(toQt(p.at.substr(0, 10)), toQt(p.trainer)).arg(p.value);
     setAccessibleDescription(spoken.join(QStringLiteral(", ")));
     update();
 }
@@ -116,10 +115,10 @@ void GradePlot::paintEvent(QPaintEvent*) {
     }
     painter.setPen(QColor(60, 60, 60));
     painter.drawText(QRectF(area.left(), area.bottom() + 6, area.width() / 2, 16), Qt::AlignLeft,
-                     qt(points_.front().at.substr(0, 10)));
+                     toQt(points_.front().at.substr(0, 10)));
     if (points_.size() > 1)
         painter.drawText(QRectF(area.center().x(), area.bottom() + 6, area.width() / 2, 16), Qt::AlignRight,
-                         qt(points_.back().at.substr(0, 10)));
+                         toQt(points_.back().at.substr(0, 10)));
 }
 
 // --- the window ------------------------------------------------------------------
@@ -175,7 +174,7 @@ TWyniki::TWyniki(QWidget* parent) : QDialog(parent) {
 
 void TWyniki::refresh() {
     series_ = journal().history();
-    Uczen->setText(QStringLiteral("Wyniki: %1").arg(qt(journal().pupil())));
+    Uczen->setText(QStringLiteral("Wyniki: %1").arg(toQt(journal().pupil())));
     const bool trouble = !journal().problem().isEmpty();
     Brak->setText(trouble ? QStringLiteral("Wyników nie da się odczytać: %1.").arg(journal().problem())
                   : series_.empty() ? QStringLiteral("Nie ma jeszcze żadnej serii. Rozwiąż kilka zadań!")
@@ -186,8 +185,8 @@ void TWyniki::refresh() {
     for (std::size_t i = 0; i < series_.size(); ++i) {
         const SeriesSummary& s = series_[i];
         fill(Serie, static_cast<int>(i),
-             {qt(s.started.substr(0, 16)), qt(s.trainer), qt(s.kind), qt(s.topic),
-              QStringLiteral("%1 z %2").arg(s.right).arg(s.answers), qt(s.grade)});
+             {toQt(s.started.substr(0, 16)), toQt(s.trainer), toQt(s.kind), toQt(s.topic),
+              QStringLiteral("%1 z %2").arg(s.right).arg(s.answers), toQt(s.grade)});
     }
     Serie->resizeColumnsToContents();
     const std::vector<TopicShare> shares = sharesByTopic(series_);
@@ -195,7 +194,8 @@ void TWyniki::refresh() {
     for (std::size_t i = 0; i < shares.size(); ++i) {
         const TopicShare& t = shares[i];
         fill(Tematy, static_cast<int>(i),
-             {qt(t.trainer), qt(t.topic), QString::number(t.answers), qt(percentText(t.right, t.answers))});
+             {toQt(t.trainer), toQt(t.topic), QString::number(t.answers),
+              toQt(percentText(t.right, t.answers))});
     }
     Tematy->resizeColumnsToContents();
     Wykres->setPoints(gradePoints(series_));

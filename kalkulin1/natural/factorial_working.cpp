@@ -13,7 +13,7 @@ using namespace workingtext;
 
 namespace {
 // Partial products written one by one while they stay this short.
-constexpr std::size_t kStepDigits = 15;
+constexpr std::size_t kFactorialStepDigits = 15;
 } // namespace
 
 Working factorialWorking(const std::string& text) {
@@ -39,7 +39,7 @@ Working factorialWorking(const std::string& text) {
         const mpz_class before = value;
         value *= i;
         if (!stepping) continue;
-        if (value.get_str().size() > kStepDigits) {
+        if (value.get_str().size() > kFactorialStepDigits) {
             stepping = false;
             w.lines.push_back(textLine("Mnożymy dalej tak samo przez kolejne liczby, aż do " +
                                        grouped(std::int64_t{n}) + ":"));

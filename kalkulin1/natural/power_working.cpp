@@ -15,7 +15,7 @@ using namespace workingtext;
 namespace {
 
 // Powers written one by one while they stay this short.
-constexpr std::size_t kStepDigits = 20;
+constexpr std::size_t kPowerStepDigits = 20;
 constexpr std::int32_t kWrittenFactors = 10;
 
 // The exact value: long digits in rows under a shortened line, a short one whole.
@@ -82,7 +82,7 @@ Working powerWorking(const std::string& baseText, const std::string& exponentTex
             std::int32_t k = 2;
             for (; k <= std::min(e, kWrittenFactors); ++k) {
                 const mpz_class next = p * base;
-                if (next.get_str().size() > kStepDigits) break;
+                if (next.get_str().size() > kPowerStepDigits) break;
                 w.lines.push_back(equationLine(b1 + superscript(k) + " = " + b1 + superscript(k - 1) +
                                                kTimes + b1 + " = " + grouped(p) + kTimes + b1 + " = " +
                                                grouped(next)));
@@ -90,7 +90,7 @@ Working powerWorking(const std::string& baseText, const std::string& exponentTex
             }
             if (k <= e)
                 w.lines.push_back(textLine("Mnożymy dalej przez " + b1 + ", aż będzie " +
-                                       counted(e, "czynnik", "czynniki", "czynników") + ":"));
+                                           counted(e, "czynnik", "czynniki", "czynników") + ":"));
         }
     }
     if (e > kWrittenFactors || e == 0 || b <= 1)

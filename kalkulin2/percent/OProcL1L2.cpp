@@ -6,7 +6,7 @@ namespace kalkulin::percent {
 
 namespace {
 // The two numbers one above the other, like the numerator and the denominator of a fraction.
-const PercentLayout kLayout{
+const PercentLayout kProcL1L2Layout{
     .className = "TProcL1L2",
     .title = "Obliczanie jakim procentem liczby",
     .title2 = "jest druga liczba",
@@ -22,7 +22,7 @@ const PercentLayout kLayout{
 } // namespace
 
 TProcL1L2::TProcL1L2()
-    : PercentWindow(kLayout, kPercentRatio), IlProcxx(field(0)), Label1(label(0)), IlLiczbxx(field(1)),
+    : PercentWindow(kProcL1L2Layout, kPercentRatio), IlProcxx(field(0)), Label1(label(0)), IlLiczbxx(field(1)),
       WynNapxx(result()) {}
 
 } // namespace kalkulin::percent

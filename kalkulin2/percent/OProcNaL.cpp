@@ -6,7 +6,7 @@ namespace kalkulin::percent {
 
 namespace {
 // Reads "[p] liczby x = [w]".
-const PercentLayout kLayout{
+const PercentLayout kProcNaLLayout{
     .className = "TProcNaL",
     .title = "Obliczanie liczby na podstawie",
     .title2 = "danego jej procentu",
@@ -22,7 +22,7 @@ const PercentLayout kLayout{
 } // namespace
 
 TProcNaL::TProcNaL()
-    : PercentWindow(kLayout, kNumberFromPercent), IlProc(field(0)), Label6(label(0)), IlLiczb(field(1)),
+    : PercentWindow(kProcNaLLayout, kNumberFromPercent), IlProc(field(0)), Label6(label(0)), IlLiczb(field(1)),
       WynNapx(result()) {}
 
 } // namespace kalkulin::percent

@@ -7,7 +7,7 @@ namespace kalkulin::percent {
 namespace {
 // The three fields side by side, each under its label; the result panel is wider
 // than the input panel.
-const PercentLayout kLayout{
+const PercentLayout kProcSkladLayout{
     .className = "TProcSklad",
     .title = "Obliczanie procentu składanego",
     .title2 = nullptr,
@@ -27,7 +27,7 @@ const PercentLayout kLayout{
 } // namespace
 
 TProcSklad::TProcSklad()
-    : PercentWindow(kLayout, kCompoundInterest), Label11(label(0)), Kwota(field(0)), Label13(label(1)),
+    : PercentWindow(kProcSkladLayout, kCompoundInterest), Label11(label(0)), Kwota(field(0)), Label13(label(1)),
       Czas(field(1)), Label14(label(2)), Stopa(field(2)), Label1(label(3)), WynNapSkl(result()) {}
 
 } // namespace kalkulin::percent

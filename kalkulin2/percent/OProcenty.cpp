@@ -6,7 +6,7 @@ namespace kalkulin::percent {
 
 namespace {
 // Reads "[p] % liczby [x]".
-const PercentLayout kLayout{
+const PercentLayout kProcentyLayout{
     .className = "TProcenty",
     .title = "Obliczanie procentu danej liczby",
     .title2 = nullptr,
@@ -22,7 +22,7 @@ const PercentLayout kLayout{
 } // namespace
 
 TProcenty::TProcenty()
-    : PercentWindow(kLayout, kPercentOf), IlProcx(field(0)), Label4(label(0)), IlLiczbyx(field(1)),
+    : PercentWindow(kProcentyLayout, kPercentOf), IlProcx(field(0)), Label4(label(0)), IlLiczbyx(field(1)),
       Wyn(result()) {}
 
 } // namespace kalkulin::percent

@@ -88,7 +88,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // Every step runs through the action guard: no exception ever leaves an event handler.
 // Then the window shows the quiz's view and carries out its requests.
 template <class Step> void TForm1::act(Step step) {
-    guarded([this, &step] { step(); });
+    guarded([&step] { step(); });
     showScreen({quiz_.view(), quiz_.takeRequests()});
 }
 
