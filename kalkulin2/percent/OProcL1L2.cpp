@@ -22,7 +22,7 @@ const PercentLayout kProcL1L2Layout{
 } // namespace
 
 TProcL1L2::TProcL1L2()
-    : PercentWindow(kProcL1L2Layout, kPercentRatio), IlProcxx(field(0)), Label1(label(0)), IlLiczbxx(field(1)),
-      WynNapxx(result()) {}
+    : PercentWindow(kProcL1L2Layout, kPercentRatio), IlProcxx(field(0)), Label1(label(0)),
+      IlLiczbxx(field(1)), WynNapxx(result()) {}
 
 } // namespace kalkulin::percent

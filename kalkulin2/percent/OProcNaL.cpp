@@ -22,7 +22,7 @@ const PercentLayout kProcNaLLayout{
 } // namespace
 
 TProcNaL::TProcNaL()
-    : PercentWindow(kProcNaLLayout, kNumberFromPercent), IlProc(field(0)), Label6(label(0)), IlLiczb(field(1)),
-      WynNapx(result()) {}
+    : PercentWindow(kProcNaLLayout, kNumberFromPercent), IlProc(field(0)), Label6(label(0)),
+      IlLiczb(field(1)), WynNapx(result()) {}
 
 } // namespace kalkulin::percent

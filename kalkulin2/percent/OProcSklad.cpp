@@ -27,7 +27,8 @@ const PercentLayout kProcSkladLayout{
 } // namespace
 
 TProcSklad::TProcSklad()
-    : PercentWindow(kProcSkladLayout, kCompoundInterest), Label11(label(0)), Kwota(field(0)), Label13(label(1)),
-      Czas(field(1)), Label14(label(2)), Stopa(field(2)), Label1(label(3)), WynNapSkl(result()) {}
+    : PercentWindow(kProcSkladLayout, kCompoundInterest), Label11(label(0)), Kwota(field(0)),
+      Label13(label(1)), Czas(field(1)), Label14(label(2)), Stopa(field(2)), Label1(label(3)),
+      WynNapSkl(result()) {}
 
 } // namespace kalkulin::percent
