@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kalkulin::records {
@@ -79,16 +78,6 @@ TUczen::TUczen(ClassSync& sync, QWidget* parent) : QDialog(parent), sync_(sync) 
     connect(Ok, &QPushButton::clicked, this, &TUczen::OkClick);
     connect(Lokalnie, &QPushButton::clicked, this, &QDialog::reject);
     sync_.requestClasses();
-}
-
-void TUczen::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Asked from inside a trainer's key press, the window manager may leave the
-    // keyboard with the trainer: the pupil's keys come here.
-    QTimer::singleShot(50, this, [this] {
-        raise();
-        activateWindow();
-    });
 }
 
 QString TUczen::pin() const {
