@@ -4,6 +4,7 @@
 
 #include "common/records/TWyniki.h"
 #include "common/ui/help.h"
+#include "common/ui/spoken.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -95,6 +96,7 @@ TNauczyciel::TNauczyciel(std::unique_ptr<TeacherData> server, const QString& whe
     Komunikat = new QLabel(login);
     Komunikat->setObjectName(QStringLiteral("Komunikat"));
     Komunikat->setWordWrap(true);
+    ui::speakAs(Komunikat, QStringLiteral("Komunikat"), ui::Heard::TextAlone);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Login:"), Login);
     form->addRow(QStringLiteral("&Hasło:"), Haslo);
@@ -153,6 +155,7 @@ TNauczyciel::TNauczyciel(std::unique_ptr<TeacherData> server, const QString& whe
     Stan = new QLabel(main);
     Stan->setObjectName(QStringLiteral("Stan"));
     Stan->setWordWrap(true);
+    ui::speakAs(Stan, QStringLiteral("Stan"), ui::Heard::TextAlone);
 
     auto* left = new QVBoxLayout;
     auto* klasyLabel = new QLabel(QStringLiteral("&Klasy:"), main);
@@ -279,6 +282,15 @@ void TNauczyciel::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         ui::helpPage(QStringLiteral("nauczyciel.html"));
         return;
+    }
+    // Enter presses the focused button, as Space does (a button outside a dialog
+    // leaves Enter to its window).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            button && button->window() == this && button->isEnabled() && !event->isAutoRepeat()) {
+            button->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -205,6 +205,27 @@ private slots:
         qDeleteAll(taken);
     }
 
+    // Enter on a focused button presses it, as Space does.
+    void enterPressesTheFocusedButton() {
+        TNauczyciel window(std::make_unique<FakeTeacherData>(), QStringLiteral("127.0.0.1:5433"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Login->setText(QStringLiteral("anna"));
+        window.Haslo->setText(QStringLiteral("tajne haslo 7"));
+        window.Zaloguj->setFocus();
+        QTest::keyClick(window.Zaloguj, Qt::Key_Return);
+        QCOMPARE(window.Strony->currentIndex(), 1);
+        window.Uczniowie->setCurrentCell(0, 0);
+        window.NowyPin->setFocus();
+        QString asked;
+        kalkulin::test::whenModal([&asked](QWidget* box) {
+            asked = box->windowTitle();
+            static_cast<QDialog*>(box)->reject();
+        });
+        QTest::keyClick(window.NowyPin, Qt::Key_Return);
+        QCOMPARE(asked, QStringLiteral("Nowy PIN"));
+    }
+
     void withoutKalkulinIniTheLoginIsClosed() {
         TNauczyciel window(nullptr, QString());
         QVERIFY(window.Serwer->text().startsWith(QStringLiteral("Nie ma pliku kalkulin.ini")));
