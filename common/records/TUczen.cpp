@@ -2,6 +2,8 @@
 
 #include "ClassSync.h"
 
+#include "common/ui/spoken.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -42,7 +44,9 @@ TUczen::TUczen(ClassSync& sync, QWidget* parent) : QDialog(parent), sync_(sync) 
     Stan = new QLabel(QStringLiteral("Łączenie z serwerem klasy…"), this);
     Stan->setObjectName(QStringLiteral("Stan"));
     Stan->setWordWrap(true);
-    Stan->setAccessibleName(QStringLiteral("Stan"));
+    // Read as "Stan: …"; what goes wrong (no server, an empty list) is also heard
+    // when it appears, the keyboard staying where the pupil is.
+    ui::speakAs(Stan, QStringLiteral("Stan"), ui::Heard::Never);
 
     auto* form = new QFormLayout;
     auto* intro = new QLabel(QStringLiteral("Wybierz swoją klasę i swoje imię, wpisz PIN.\n"
@@ -73,6 +77,10 @@ TUczen::TUczen(ClassSync& sync, QWidget* parent) : QDialog(parent), sync_(sync) 
     connect(&sync_, &ClassSync::classesArrived, this, &TUczen::classesArrived);
     connect(&sync_, &ClassSync::pupilsArrived, this, &TUczen::pupilsArrived);
     connect(Klasa, &QComboBox::currentIndexChanged, this, &TUczen::KlasaChange);
+    // A closed list chosen from with the arrows: the screen reader says nothing of
+    // the new item on its own.
+    for (QComboBox* list : {Klasa, Uczen})
+        connect(list, &QComboBox::activated, this, [list] { ui::announce(list, list->currentText()); });
     connect(Pin, &QLineEdit::textChanged, this, &TUczen::updateOk);
     connect(Uczen, &QComboBox::currentIndexChanged, this, &TUczen::updateOk);
     connect(Ok, &QPushButton::clicked, this, &TUczen::OkClick);
@@ -92,6 +100,7 @@ void TUczen::unreachable(const QString& error) {
     Uczen->setEnabled(false);
     updateOk();
     Lokalnie->setFocus();
+    ui::announce(Stan, Stan->text());
 }
 
 void TUczen::classesArrived(bool reached, const QList<Named>& classes, const QString& error) {
@@ -107,6 +116,7 @@ void TUczen::classesArrived(bool reached, const QList<Named>& classes, const QSt
     Klasa->setEnabled(!classes.isEmpty());
     Stan->setText(classes.isEmpty() ? QStringLiteral("Na serwerze nie ma jeszcze żadnej klasy.")
                                     : QStringLiteral("Wybierz klasę."));
+    if (classes.isEmpty()) ui::announce(Stan, Stan->text());
     if (!classes.isEmpty()) Klasa->setFocus();
     if (classes.size() == 1) Klasa->setCurrentIndex(0);
 }
@@ -134,6 +144,7 @@ void TUczen::pupilsArrived(int klasa, bool reached, const QList<Named>& pupils, 
     Uczen->setEnabled(!pupils.isEmpty());
     Stan->setText(pupils.isEmpty() ? QStringLiteral("W tej klasie nie ma jeszcze uczniów.")
                                    : QStringLiteral("Wybierz swoje imię i wpisz PIN."));
+    if (pupils.isEmpty()) ui::announce(Stan, Stan->text());
     updateOk();
 }
 
