@@ -1,8 +1,13 @@
 #include "TNauczyciel.h"
 
+#include "ServerThread.h"
+
 #include "common/records/TWyniki.h"
 #include "common/ui/help.h"
+#include "common/ui/spoken.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -19,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kalkulin::teacher {
@@ -62,7 +69,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) 
 } // namespace
 
 TNauczyciel::TNauczyciel(std::unique_ptr<TeacherData> server, const QString& where)
-    : data_(std::move(server)) {
+    : server_(server ? std::make_unique<ServerThread>(std::move(server)) : nullptr) {
     setObjectName(QStringLiteral("TNauczyciel"));
     setWindowTitle(QStringLiteral("Kalkulin — nauczyciel"));
     Strony = new QStackedWidget(this);
@@ -71,9 +78,9 @@ TNauczyciel::TNauczyciel(std::unique_ptr<TeacherData> server, const QString& whe
 
     // --- logging in
     auto* login = new QWidget(Strony);
-    Serwer = new QLabel(data_ ? QStringLiteral("Serwer klasy: ") + where
-                              : QStringLiteral("Nie ma pliku kalkulin.ini z adresem serwera klasy. Zobacz "
-                                               "pomoc (F1): „Klasa — jak ją założyć”."),
+    Serwer = new QLabel(server_ ? QStringLiteral("Serwer klasy: ") + where
+                                : QStringLiteral("Nie ma pliku kalkulin.ini z adresem serwera klasy. Zobacz "
+                                                 "pomoc (F1): „Klasa — jak ją założyć”."),
                         login);
     Serwer->setObjectName(QStringLiteral("Serwer"));
     Serwer->setWordWrap(true);
@@ -89,6 +96,7 @@ TNauczyciel::TNauczyciel(std::unique_ptr<TeacherData> server, const QString& whe
     Komunikat = new QLabel(login);
     Komunikat->setObjectName(QStringLiteral("Komunikat"));
     Komunikat->setWordWrap(true);
+    ui::speakAs(Komunikat, QStringLiteral("Komunikat"), ui::Heard::TextAlone);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Login:"), Login);
     form->addRow(QStringLiteral("&Hasło:"), Haslo);
@@ -101,7 +109,7 @@ TNauczyciel::TNauczyciel(std::unique_ptr<TeacherData> server, const QString& whe
     loginColumn->addStretch();
     for (QWidget* w :
          {static_cast<QWidget*>(Login), static_cast<QWidget*>(Haslo), static_cast<QWidget*>(Zaloguj)})
-        w->setEnabled(data_ != nullptr);
+        w->setEnabled(server_ != nullptr);
     Strony->addWidget(login);
 
     // --- the classes
@@ -147,6 +155,7 @@ TNauczyciel::TNauczyciel(std::unique_ptr<TeacherData> server, const QString& whe
     Stan = new QLabel(main);
     Stan->setObjectName(QStringLiteral("Stan"));
     Stan->setWordWrap(true);
+    ui::speakAs(Stan, QStringLiteral("Stan"), ui::Heard::TextAlone);
 
     auto* left = new QVBoxLayout;
     auto* klasyLabel = new QLabel(QStringLiteral("&Klasy:"), main);
@@ -190,18 +199,104 @@ TNauczyciel::TNauczyciel(std::unique_ptr<TeacherData> server, const QString& whe
     UczniowieChange();
 }
 
-TNauczyciel::~TNauczyciel() = default;
+TNauczyciel::~TNauczyciel() {
+    if (waiting_ > 0) qApp->removeEventFilter(this);
+}
+
+namespace {
+
+// What a job gave back, and whether it is back.
+template <class R> struct Pending {
+    R value{};
+    QString error;
+    bool back = false;
+    QPointer<QEventLoop> loop;
+};
+
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+template <class R> R TNauczyciel::fromServer(std::function<R(TeacherData&)> job) {
+    auto pending = std::make_shared<Pending<R>>();
+    server_->post(
+        [pending, job = std::move(job)](TeacherData& server) {
+            pending->value = job(server);
+            pending->error = server.lastError();
+        },
+        [pending] {
+            pending->back = true;
+            if (pending->loop) pending->loop->quit();
+        });
+    QEventLoop loop;
+    pending->loop = &loop;
+    // No input for the window meanwhile: a second request would cross the first.
+    if (waiting_++ == 0) qApp->installEventFilter(this);
+    // A quick answer changes nothing on the screen; a slow one is said.
+    QLabel* line = Strony->currentIndex() == 0 ? Komunikat : Stan;
+    const QString before = line->text();
+    const QString saying = Strony->currentIndex() == 0 ? QStringLiteral("Łączenie z serwerem klasy…")
+                                                       : QStringLiteral("Czekam na serwer klasy…");
+    bool said = false;
+    QTimer slow;
+    slow.setSingleShot(true);
+    connect(&slow, &QTimer::timeout, this, [&] {
+        said = true;
+        line->setText(saying);
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    });
+    slow.start(300);
+    if (!pending->back) loop.exec();
+    slow.stop();
+    if (said) {
+        QApplication::restoreOverrideCursor();
+        if (line->text() == saying) line->setText(before);
+    }
+    if (--waiting_ == 0) qApp->removeEventFilter(this);
+    if (!pending->back) return R{}; // the program is ending
+    error_ = pending->error;
+    return std::move(pending->value);
+}
+
+bool TNauczyciel::eventFilter(QObject* watched, QEvent* event) {
+    if (waiting_ > 0 && isInput(event->type()) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
 
 void TNauczyciel::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         ui::helpPage(QStringLiteral("nauczyciel.html"));
         return;
     }
+    // Enter presses the focused button, as Space does (a button outside a dialog
+    // leaves Enter to its window).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            button && button->window() == this && button->isEnabled() && !event->isAutoRepeat()) {
+            button->click();
+            return;
+        }
+    }
     QWidget::keyPressEvent(event);
 }
 
 void TNauczyciel::trouble() {
-    Stan->setText(QStringLiteral("Serwer klasy nie odpowiedział: ") + data_->lastError());
+    Stan->setText(QStringLiteral("Serwer klasy nie odpowiedział: ") + error_);
 }
 
 int TNauczyciel::klasa() const {
@@ -221,17 +316,25 @@ QString TNauczyciel::pupilName() const {
 }
 
 void TNauczyciel::ZalogujClick() {
-    if (!data_) return;
-    const bool in = data_->logIn(Login->text().trimmed(), Haslo->text());
+    if (!server_) return;
+    struct LoggedIn {
+        bool in = false;
+        std::optional<QList<Named>> classes;
+    };
+    const LoggedIn answer = fromServer<LoggedIn>(
+        [login = Login->text().trimmed(), password = Haslo->text()](TeacherData& server) -> LoggedIn {
+            if (!server.logIn(login, password)) return {};
+            return {true, server.classes()};
+        });
     Haslo->clear(); // the password lives only as long as the login takes
-    if (!in) {
-        Komunikat->setText(QStringLiteral("Nie udało się zalogować: ") + data_->lastError());
+    if (!answer.in) {
+        Komunikat->setText(QStringLiteral("Nie udało się zalogować: ") + error_);
         Haslo->setFocus();
         return;
     }
-    const std::optional<QList<Named>> classes = data_->classes();
+    const std::optional<QList<Named>>& classes = answer.classes;
     if (!classes) {
-        Komunikat->setText(QStringLiteral("Serwer klasy nie odpowiedział: ") + data_->lastError());
+        Komunikat->setText(QStringLiteral("Serwer klasy nie odpowiedział: ") + error_);
         return;
     }
     Klasy->clear();
@@ -250,10 +353,20 @@ void TNauczyciel::ZalogujClick() {
 void TNauczyciel::KlasyChange() {
     Uczniowie->setRowCount(0);
     if (klasa() == 0) return;
-    const std::optional<QList<PupilRow>> pupils = data_->pupils(klasa());
-    const std::optional<std::vector<SeriesSummary>> series = data_->series(klasa(), 0);
-    const std::optional<std::vector<AnswerLine>> answers = data_->answers(klasa(), 0);
-    const std::optional<QList<HeldBatch>> held = data_->held(klasa());
+    struct ClassRead {
+        std::optional<QList<PupilRow>> pupils;
+        std::optional<std::vector<SeriesSummary>> series;
+        std::optional<std::vector<AnswerLine>> answers;
+        std::optional<QList<HeldBatch>> held;
+    };
+    const ClassRead read = fromServer<ClassRead>([klasa = klasa()](TeacherData& server) {
+        ClassRead r;
+        if ((r.pupils = server.pupils(klasa)) && (r.series = server.series(klasa, 0)) &&
+            (r.answers = server.answers(klasa, 0)))
+            r.held = server.held(klasa);
+        return r;
+    });
+    const auto& [pupils, series, answers, held] = read;
     if (!pupils || !series || !answers || !held) {
         trouble();
         return;
@@ -289,7 +402,11 @@ void TNauczyciel::UczniowieChange() {
     NowyPin->setEnabled(pupil() != 0);
     Zapisz->setEnabled(pupil() != 0);
     if (pupil() != 0) {
-        const std::optional<std::vector<SeriesSummary>> series = data_->series(klasa(), pupil());
+        const std::optional<std::vector<SeriesSummary>> series =
+            fromServer<std::optional<std::vector<SeriesSummary>>>(
+                [klasa = klasa(), pupil = pupil()](TeacherData& server) {
+                    return server.series(klasa, pupil);
+                });
         if (!series) {
             trouble();
             return;
@@ -305,7 +422,9 @@ void TNauczyciel::UczniowieChange() {
 }
 
 QString TNauczyciel::newPin(const QString& pin) {
-    if (pupil() == 0 || !data_->setPin(pupil(), pin)) {
+    if (pupil() == 0 || !fromServer<bool>([pupil = pupil(), pin](TeacherData& server) {
+            return server.setPin(pupil, pin);
+        })) {
         trouble();
         return {};
     }
@@ -331,7 +450,8 @@ void TNauczyciel::NowyPinClick() {
 }
 
 bool TNauczyciel::exportTo(const QString& file) {
-    const std::optional<std::vector<AnswerLine>> answers = data_->answers(klasa(), pupil());
+    const std::optional<std::vector<AnswerLine>> answers = fromServer<std::optional<std::vector<AnswerLine>>>(
+        [klasa = klasa(), pupil = pupil()](TeacherData& server) { return server.answers(klasa, pupil); });
     if (!answers) {
         trouble();
         return false;

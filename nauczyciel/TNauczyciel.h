@@ -7,6 +7,7 @@
 #include "TeacherData.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -23,6 +24,11 @@ class GradePlot;
 
 namespace kalkulin::teacher {
 
+class ServerThread;
+
+// The server is asked in a thread of its own (ServerThread). While an answer is
+// awaited the window keeps painting and its timers keep running; it takes no
+// input meanwhile, and when the wait is long it says so and shows a busy pointer.
 class TNauczyciel : public QWidget {
     Q_OBJECT
 public:
@@ -58,6 +64,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ZalogujClick();
@@ -70,7 +77,13 @@ private:
     int pupil() const;
     QString pupilName() const;
 
-    std::unique_ptr<TeacherData> data_;
+    // The server's answer to `job`, awaited with the event loop turning; R{} when
+    // the program ends meanwhile.
+    template <class R> R fromServer(std::function<R(TeacherData&)> job);
+
+    std::unique_ptr<ServerThread> server_;
+    QString error_; // the server's last error
+    int waiting_ = 0;
     std::vector<records::SeriesSummary> series_;
 };
 

@@ -7,7 +7,7 @@ kalkulin_packages_run=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-multim
                        libqt6svg6 qt6-qpa-plugins qt6-wayland libqt6sql6-sqlite libqt6sql6-psql fonts-dejavu-core qt6-translations-l10n libgmp-dev)
 kalkulin_packages_test=("${kalkulin_packages_run[@]}" libgtest-dev xvfb xauth x11-utils desktop-file-utils appstream
                         dpkg-dev file clang lld libclang-rt-14-dev dbus at-spi2-core openbox mutter pulseaudio pulseaudio-utils weston
-                        postgresql postgresql-contrib postgresql-client openssl libqt6sql6-psql poppler-utils)
+                        postgresql postgresql-contrib postgresql-client openssl libqt6sql6-psql poppler-utils xdotool)
 
 need_packages() {
     local purpose=$1 missing=() pkg

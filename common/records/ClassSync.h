@@ -39,6 +39,8 @@ public:
 
     // A line for the trainers: "Wyniki wysłane", "Wyniki czekają na wysłanie: 3", …
     QString status() const { return status_; }
+    // The server held the results back (a wrong PIN, a locked pupil).
+    bool held() const { return held_; }
     // Series waiting to be sent (open ones included).
     int waiting() const { return waiting_; }
     bool sending() const { return inFlight_; }

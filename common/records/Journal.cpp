@@ -4,6 +4,8 @@
 #include "TUczen.h"
 #include "TWyniki.h"
 
+#include "common/ui/spoken.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -154,8 +156,13 @@ void refreshLines() {
         if (!line) continue;
         line->setVisible(inClass());
         if (inClass()) {
+            const QString before = line->text();
             line->setText(s.sync->status());
             line->setAccessibleName(s.sync->status());
+            // Results held back by the server (a wrong PIN) are heard once; sent
+            // and waiting stay quiet.
+            if (line->isVisible() && s.sync->held() && line->text() != before)
+                ui::announce(line, line->text());
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "ClassSync.h"
 
+#include "common/ui/spoken.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kalkulin::records {
@@ -43,7 +44,9 @@ TUczen::TUczen(ClassSync& sync, QWidget* parent) : QDialog(parent), sync_(sync) 
     Stan = new QLabel(QStringLiteral("Łączenie z serwerem klasy…"), this);
     Stan->setObjectName(QStringLiteral("Stan"));
     Stan->setWordWrap(true);
-    Stan->setAccessibleName(QStringLiteral("Stan"));
+    // Read as "Stan: …"; what goes wrong (no server, an empty list) is also heard
+    // when it appears, the keyboard staying where the pupil is.
+    ui::speakAs(Stan, QStringLiteral("Stan"), ui::Heard::Never);
 
     auto* form = new QFormLayout;
     auto* intro = new QLabel(QStringLiteral("Wybierz swoją klasę i swoje imię, wpisz PIN.\n"
@@ -74,21 +77,15 @@ TUczen::TUczen(ClassSync& sync, QWidget* parent) : QDialog(parent), sync_(sync) 
     connect(&sync_, &ClassSync::classesArrived, this, &TUczen::classesArrived);
     connect(&sync_, &ClassSync::pupilsArrived, this, &TUczen::pupilsArrived);
     connect(Klasa, &QComboBox::currentIndexChanged, this, &TUczen::KlasaChange);
+    // A closed list chosen from with the arrows: the screen reader says nothing of
+    // the new item on its own.
+    for (QComboBox* list : {Klasa, Uczen})
+        connect(list, &QComboBox::activated, this, [list] { ui::announce(list, list->currentText()); });
     connect(Pin, &QLineEdit::textChanged, this, &TUczen::updateOk);
     connect(Uczen, &QComboBox::currentIndexChanged, this, &TUczen::updateOk);
     connect(Ok, &QPushButton::clicked, this, &TUczen::OkClick);
     connect(Lokalnie, &QPushButton::clicked, this, &QDialog::reject);
     sync_.requestClasses();
-}
-
-void TUczen::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Asked from inside a trainer's key press, the window manager may leave the
-    // keyboard with the trainer: the pupil's keys come here.
-    QTimer::singleShot(50, this, [this] {
-        raise();
-        activateWindow();
-    });
 }
 
 QString TUczen::pin() const {
@@ -103,6 +100,7 @@ void TUczen::unreachable(const QString& error) {
     Uczen->setEnabled(false);
     updateOk();
     Lokalnie->setFocus();
+    ui::announce(Stan, Stan->text());
 }
 
 void TUczen::classesArrived(bool reached, const QList<Named>& classes, const QString& error) {
@@ -118,6 +116,7 @@ void TUczen::classesArrived(bool reached, const QList<Named>& classes, const QSt
     Klasa->setEnabled(!classes.isEmpty());
     Stan->setText(classes.isEmpty() ? QStringLiteral("Na serwerze nie ma jeszcze żadnej klasy.")
                                     : QStringLiteral("Wybierz klasę."));
+    if (classes.isEmpty()) ui::announce(Stan, Stan->text());
     if (!classes.isEmpty()) Klasa->setFocus();
     if (classes.size() == 1) Klasa->setCurrentIndex(0);
 }
@@ -145,6 +144,7 @@ void TUczen::pupilsArrived(int klasa, bool reached, const QList<Named>& pupils, 
     Uczen->setEnabled(!pupils.isEmpty());
     Stan->setText(pupils.isEmpty() ? QStringLiteral("W tej klasie nie ma jeszcze uczniów.")
                                    : QStringLiteral("Wybierz swoje imię i wpisz PIN."));
+    if (pupils.isEmpty()) ui::announce(Stan, Stan->text());
     updateOk();
 }
 

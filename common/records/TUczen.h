@@ -35,9 +35,6 @@ public:
     QPushButton* Lokalnie;
     QLabel* Stan;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void classesArrived(bool reached, const QList<Named>& classes, const QString& error);
     void pupilsArrived(int klasa, bool reached, const QList<Named>& pupils, const QString& error);

@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "help.h"
 #include "platform.h"
+#include "spoken.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +25,7 @@ void startApplication(const ApplicationInfo& info) {
     setHelpSection(info.name);
     setHelpFolder(QStringLiteral(":/help/") + info.name);
     setHelpTopics(info.helpTopics);
+    installAccessibility();
 }
 
 QString applicationTitle() {

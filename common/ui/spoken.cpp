@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QTextDocumentFragment>
@@ -159,11 +160,51 @@ QAccessibleInterface* kalkulinInterfaces(const QString&, QObject* object) {
 
 QAccessible::UpdateHandler previousHandler = nullptr;
 
-// Passes every event on as before, then announces the new text of a marked label.
-void listen(QAccessibleEvent* event) {
+void listen(QAccessibleEvent* event);
+
+void passOn(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(previousHandler);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(listen);
+}
+
+// What is typed into a password field (the teacher's password, a pupil's PIN)
+// goes to the screen reader as dots, as the field shows it: Qt hands it the
+// characters themselves, and they were read out aloud.
+bool passedOnMasked(QAccessibleEvent* event) {
+    auto* field = qobject_cast<QLineEdit*>(event->object());
+    if (!field || field->echoMode() == QLineEdit::Normal) return false;
+    const auto dots = [field](const QString& text) {
+        return field->echoMode() == QLineEdit::NoEcho ? QString() : QString(text.size(), QChar(0x25CF));
+    };
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto* typed = static_cast<QAccessibleTextInsertEvent*>(event);
+        QAccessibleTextInsertEvent masked(field, typed->changePosition(), dots(typed->textInserted()));
+        passOn(&masked);
+        return true;
+    }
+    case QAccessible::TextRemoved: {
+        const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+        QAccessibleTextRemoveEvent masked(field, removed->changePosition(), dots(removed->textRemoved()));
+        passOn(&masked);
+        return true;
+    }
+    case QAccessible::TextUpdated: {
+        const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+        QAccessibleTextUpdateEvent masked(field, updated->changePosition(), dots(updated->textRemoved()),
+                                          dots(updated->textInserted()));
+        passOn(&masked);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// Passes every event on as before, then announces the new text of a marked label.
+void listen(QAccessibleEvent* event) {
+    if (passedOnMasked(event)) return;
+    passOn(event);
 
     if (event->type() != QAccessible::NameChanged) return;
     auto* label = qobject_cast<QLabel*>(event->object());

@@ -1,12 +1,14 @@
 // The teacher's window, offscreen, over a server in memory: the login (a wrong
 // password said and the field emptied), the class with its pupils, a pupil's
 // series and grade plot, the class's topics and most missed tasks, the held
-// batches, a new PIN that unlocks, and the spreadsheet export.
+// batches, a new PIN that unlocks, and the spreadsheet export. And a server that
+// takes the connection but never answers: the window keeps living while it waits.
 #include "nauczyciel/TNauczyciel.h"
 
 #include "common/records/TWyniki.h"
 #include "window_test.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,10 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kalkulin::teacher;
@@ -147,6 +152,78 @@ private slots:
         QCOMPARE(data->pins[0], std::make_pair(6, QStringLiteral("0427")));
         QCOMPARE(cell(window.Uczniowie, 1, 2), QStringLiteral("—"));
         QVERIFY(window.Stan->text().contains(QStringLiteral("0427")));
+    }
+
+    // The login goes to the network in its own thread: the window's timers keep
+    // firing while the server stays silent, the wait is said, and after the
+    // connection's timeout the failure is.
+    void aSilentServerDoesNotFreezeTheWindow() {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket*> taken; // held open, never answered
+        connect(&silent, &QTcpServer::newConnection, this,
+                [&] { taken.push_back(silent.nextPendingConnection()); });
+        QTemporaryDir dir;
+        ClassConfig config{QStringLiteral("127.0.0.1"),
+                           silent.serverPort(),
+                           QStringLiteral("kalkulin"),
+                           dir.filePath("ca.crt"),
+                           QString(),
+                           QString(),
+                           QString()};
+        TNauczyciel window(std::make_unique<PgTeacherData>(config), QStringLiteral("127.0.0.1"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Login->setText(QStringLiteral("anna"));
+        window.Haslo->setText(QStringLiteral("Hasło Anny"));
+
+        QElapsedTimer clock;
+        qint64 last = 0, longestGap = 0;
+        QString said;
+        QTimer tick;
+        tick.setInterval(20);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+            if (said.isEmpty() && !window.Komunikat->text().isEmpty()) said = window.Komunikat->text();
+        });
+        clock.start();
+        tick.start();
+        QTest::keyClick(window.Haslo, Qt::Key_Return);
+        const qint64 waited = clock.elapsed();
+        tick.stop();
+
+        QVERIFY2(waited >= 2500, qPrintable(QString::number(waited))); // the connect timeout, 3 s
+        QVERIFY2(longestGap < 100, qPrintable(QStringLiteral("the event loop stood %1 ms").arg(longestGap)));
+        QCOMPARE(taken.size(), 1);
+        QCOMPARE(said, QStringLiteral("Łączenie z serwerem klasy…"));
+        QVERIFY2(window.Komunikat->text().startsWith(QStringLiteral("Nie udało się zalogować: ")),
+                 qPrintable(window.Komunikat->text()));
+        QCOMPARE(window.Strony->currentIndex(), 0);
+        QVERIFY(window.Haslo->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), window.Haslo);
+        qDeleteAll(taken);
+    }
+
+    // Enter on a focused button presses it, as Space does.
+    void enterPressesTheFocusedButton() {
+        TNauczyciel window(std::make_unique<FakeTeacherData>(), QStringLiteral("127.0.0.1:5433"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Login->setText(QStringLiteral("anna"));
+        window.Haslo->setText(QStringLiteral("tajne haslo 7"));
+        window.Zaloguj->setFocus();
+        QTest::keyClick(window.Zaloguj, Qt::Key_Return);
+        QCOMPARE(window.Strony->currentIndex(), 1);
+        window.Uczniowie->setCurrentCell(0, 0);
+        window.NowyPin->setFocus();
+        QString asked;
+        kalkulin::test::whenModal([&asked](QWidget* box) {
+            asked = box->windowTitle();
+            static_cast<QDialog*>(box)->reject();
+        });
+        QTest::keyClick(window.NowyPin, Qt::Key_Return);
+        QCOMPARE(asked, QStringLiteral("Nowy PIN"));
     }
 
     void withoutKalkulinIniTheLoginIsClosed() {

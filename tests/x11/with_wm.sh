@@ -20,21 +20,18 @@ stop() {
 trap 'stop; rm -rf "$work"' EXIT
 
 start_desktop() {
-    local n
-    for n in $(seq 140 240); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 100); do
-            xdpyinfo >/dev/null 2>&1 && break
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        xdpyinfo >/dev/null 2>&1 && break
-        xvfb_pid=''
+    # The X server picks a free display itself and tells it: two of these started
+    # at once never share one (a lock file checked first could be taken between).
+    : >"$work/display"
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
     done
-    [ -n "$xvfb_pid" ] || { echo "no free X display" >&2; exit 1; }
+    [ -s "$work/display" ] || { echo "no free X display" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+    export DISPLAY=":$(head -1 "$work/display")"
     case $wm in
     openbox) HOME=$work openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
     mutter) HOME=$work XDG_RUNTIME_DIR=$work dbus-run-session -- mutter --x11 --replace --sm-disable \
