@@ -1,4 +1,5 @@
 #include "TeacherData.h"
+#include "common/records/connection.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -37,17 +38,11 @@ PgTeacherData::PgTeacherData(records::ClassConfig config)
       connection_(QStringLiteral("kalkulin-teacher-%1").arg(reinterpret_cast<quintptr>(this))) {}
 
 PgTeacherData::~PgTeacherData() {
-    if (QSqlDatabase::contains(connection_)) {
-        QSqlDatabase::database(connection_, false).close();
-        QSqlDatabase::removeDatabase(connection_);
-    }
+    records::removeConnection(connection_);
 }
 
 bool PgTeacherData::logIn(const QString& login, const QString& password) {
-    if (QSqlDatabase::contains(connection_)) {
-        QSqlDatabase::database(connection_, false).close();
-        QSqlDatabase::removeDatabase(connection_);
-    }
+    records::removeConnection(connection_);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection_);
     if (!db.isValid()) {
         error_ = QStringLiteral("brak sterownika PostgreSQL (pakiet libqt6sql6-psql)");

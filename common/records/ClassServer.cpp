@@ -1,4 +1,5 @@
 #include "ClassServer.h"
+#include "connection.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -71,18 +72,12 @@ PgClassServer::PgClassServer(ClassConfig config)
       connection_(QStringLiteral("kalkulin-class-%1").arg(reinterpret_cast<quintptr>(this))) {}
 
 PgClassServer::~PgClassServer() {
-    if (QSqlDatabase::contains(connection_)) {
-        QSqlDatabase::database(connection_, false).close();
-        QSqlDatabase::removeDatabase(connection_);
-    }
+    removeConnection(connection_);
 }
 
 void PgClassServer::drop(const QString& why) {
     error_ = why;
-    if (QSqlDatabase::contains(connection_)) {
-        QSqlDatabase::database(connection_, false).close();
-        QSqlDatabase::removeDatabase(connection_);
-    }
+    removeConnection(connection_);
 }
 
 bool PgClassServer::open() {

@@ -1,5 +1,6 @@
 #include "RecordStore.h"
 #include "common/ui/qtext.h"
+#include "connection.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -147,10 +148,7 @@ void RecordStore::fail(const QString& why) {
 }
 
 void RecordStore::close() {
-    if (QSqlDatabase::contains(connection_)) {
-        QSqlDatabase::database(connection_, false).close();
-        QSqlDatabase::removeDatabase(connection_);
-    }
+    removeConnection(connection_);
     open_ = false;
 }
 
