@@ -4,6 +4,7 @@
 // batches, a new PIN that unlocks, and the spreadsheet export. And a server that
 // takes the connection but never answers: the window keeps living while it waits.
 #include "nauczyciel/TNauczyciel.h"
+#include "nauczyciel/startup.h"
 
 #include "common/records/TWyniki.h"
 #include "window_test.h"
@@ -231,6 +232,16 @@ private slots:
         QVERIFY(window.Serwer->text().startsWith(QStringLiteral("Nie ma pliku kalkulin.ini")));
         QVERIFY(!window.Zaloguj->isEnabled());
         QVERIFY(!window.Haslo->isEnabled());
+    }
+
+    // Last: the program's own event loop, which closing its window must end.
+    void closingTheWindowEndsTheProgram() {
+        QWidget* window = startUp();
+        window->show();
+        QTimer::singleShot(100, window, [window] { window->close(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // still running: a fault
+        QCOMPARE(QCoreApplication::exec(), 0);
+        delete window;
     }
 };
 
